@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/document.h"
+
+namespace lantern {
+
+/// The packed content folder, which the build makes from `content/`. Paths are relative to it, such as
+/// "art/Images/UI/Panel.svg", and never lead out of it. Main thread only.
+class Content {
+public:
+    /// Until this is called the folder is "../content", seen from the running program.
+    static void SetRoot(std::string folder);
+    static const std::string& Root();
+
+    static bool Exists(std::string_view path);
+    /// The bytes of a file; none when it is missing.
+    static std::optional<std::string> Read(std::string_view path);
+    /// The files below `folder`, sorted, as paths from the root.
+    static std::vector<std::string> List(std::string_view folder);
+
+    /// A YAML source by its path without the ending, such as "models/warrior"; none when it is missing.
+    static const Document* FindDocument(std::string_view path);
+    /// The paths of the YAML sources below `folder`, sorted.
+    static std::vector<std::string> ListDocuments(std::string_view folder);
+
+    /// Parses every YAML file below `sourceFolder` into the one file that `FindDocument` reads from.
+    static void PackDocuments(const std::string& sourceFolder, const std::string& packedFolder);
+};
+
+}  // namespace lantern

@@ -1,0 +1,25 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/error.h"
+#include "engine/core/log.h"
+
+namespace {
+
+/// Fails a test in which the engine contained an error. A test that expects one makes its own
+/// `ContainedErrors`.
+class FailOnContainedErrors : public testing::EmptyTestEventListener {
+    void OnTestEnd(const testing::TestInfo&) override {
+        for (const auto& message : errors_.Take()) ADD_FAILURE() << "contained error: " << message;
+    }
+
+    lantern::ContainedErrors errors_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    testing::InitGoogleMock(&argc, argv);
+    lantern::SetLogLevel(lantern::LogLevel::Warning);
+    testing::UnitTest::GetInstance()->listeners().Append(new FailOnContainedErrors);
+    return RUN_ALL_TESTS();
+}
