@@ -63,7 +63,7 @@ struct TypeInfo {
     TypeKey key = nullptr;
     void (*copy)(void* to, const void* from) = nullptr;
 
-    /// Enum, whose storage is an int. Also a Map with such keys.
+    /// Enum.
     const EnumNames* names = nullptr;
     /// Parsed.
     void (*parse)(void* value, const Document& source) = nullptr;
@@ -89,6 +89,10 @@ struct TypeInfo {
 
 template <class T>
 const TypeInfo& TypeOf();
+
+/// Reach the value of an enumeration whose type is known only by its `TypeInfo`.
+int GetEnumValue(const void* enumeration);
+void SetEnumValue(void* enumeration, int value);
 
 namespace detail {
 

@@ -105,5 +105,11 @@ private:
 /// Destroys an object with its children, or one component, at the end of the frame. None is ignored.
 void Destroy(const RefBase& objectOrComponent);
 void DestroyImmediate(const RefBase& objectOrComponent);
+inline void Destroy(const Tracked* objectOrComponent) {
+    Destroy(RefBase(objectOrComponent));
+}
+inline void DestroyImmediate(const Tracked* objectOrComponent) {
+    DestroyImmediate(RefBase(objectOrComponent));
+}
 
 }  // namespace lantern

@@ -1,0 +1,119 @@
+// Reading and writing JSON text: the only file that pays for the JSON library.
+
+#include <fmt/format.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/json.h"
+
+namespace lantern {
+namespace {
+
+/// Builds a `Json` from the parser's events.
+class Builder : public nlohmann::json_sax<nlohmann::json> {
+public:
+    Json result;
+
+    bool null() override { return Put({}); }
+    bool boolean(bool value) override { return Put(value); }
+    bool number_integer(std::int64_t value) override { return Put(value); }
+    bool number_unsigned(std::uint64_t value) override {
+        return std::in_range<std::int64_t>(value) ? Put(value) : Put(static_cast<double>(value));
+    }
+    bool number_float(double value, const std::string&) override { return Put(value); }
+    bool string(std::string& value) override { return Put(std::move(value)); }
+    bool binary(binary_t&) override { return false; }
+    bool start_object(std::size_t) override { return Open(Json::Object()); }
+    bool start_array(std::size_t) override { return Open(Json::Array()); }
+    bool end_object() override { return Close(); }
+    bool end_array() override { return Close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception&) override { return false; }
+
+    bool key(std::string& name) override {
+        open_.back().Members().emplace_back(std::move(name), Json());
+        return true;
+    }
+
+private:
+    /// Everything else walks a value recursively, so outside text may not nest without bound.
+    static constexpr std::size_t kDeepest = 64;
+
+    bool Put(Json value) {
+        if (open_.empty()) {
+            result = std::move(value);
+        } else if (open_.back().IsArray()) {
+            open_.back().Push(std::move(value));
+        } else {
+            open_.back().Members().back().second = std::move(value);
+        }
+        return true;
+    }
+
+    bool Open(Json container) {
+        open_.push_back(std::move(container));
+        return open_.size() <= kDeepest;
+    }
+
+    bool Close() {
+        Json finished = std::move(open_.back());
+        open_.pop_back();
+        return Put(std::move(finished));
+    }
+
+    std::vector<Json> open_;
+};
+
+void AppendString(std::string& out, const std::string& text) {
+    const bool plain = std::ranges::all_of(text, [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; });
+    if (plain) {
+        out.append(1, '"').append(text).append(1, '"');
+    } else {
+        out += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    }
+}
+
+void Append(std::string& out, const Json& value) {
+    if (value.IsObject()) {
+        out += '{';
+        for (const auto& [key, member] : value.Members()) {
+            if (&key != &value.Members().front().first) out += ',';
+            AppendString(out, key);
+            out += ':';
+            Append(out, member);
+        }
+        out += '}';
+    } else if (value.IsArray()) {
+        out += '[';
+        for (const Json& item : value.Items()) {
+            if (&item != &value.Items().front()) out += ',';
+            Append(out, item);
+        }
+        out += ']';
+    } else if (value.IsString()) {
+        AppendString(out, value.AsString());
+    } else if (value.IsInteger()) {
+        out += std::to_string(value.AsInt64());
+    } else if (value.IsNumber() && std::isfinite(value.AsDouble())) {
+        fmt::format_to(std::back_inserter(out), "{}", value.AsDouble());
+    } else if (value.IsBool()) {
+        out += value.AsBool() ? "true" : "false";
+    } else {
+        out += "null";
+    }
+}
+
+}  // namespace
+
+std::optional<Json> Json::TryParse(std::string_view text) {
+    Builder builder;
+    if (!nlohmann::json::sax_parse(text.begin(), text.end(), &builder)) return std::nullopt;
+    return std::move(builder.result);
+}
+
+std::string Json::Dump() const {
+    std::string out;
+    Append(out, *this);
+    return out;
+}
+
+}  // namespace lantern
