@@ -59,6 +59,7 @@ protected:
 private:
     friend class GameObject;
     friend class Scene;
+    friend class ObjectBuilder;
     friend class RoutineRunner;
 
     enum Step { kFixedStep, kFrameStep, kLateStep, kStepCount };

@@ -1,0 +1,163 @@
+#include "engine/assets/content.h"
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace lantern {
+namespace {
+
+namespace fs = std::filesystem;
+using Documents = std::map<std::string, Document, std::less<>>;
+
+constexpr std::string_view kDocumentsFile = "documents.bin";
+
+std::string root;
+std::optional<Documents> documents;
+
+std::optional<std::string> ReadFile(const fs::path& path) {
+    std::error_code ignored;
+    std::ifstream file(path, std::ios::binary);
+    if (!file || !fs::is_regular_file(path, ignored)) return std::nullopt;
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return std::move(bytes).str();
+}
+
+std::vector<std::string> FilesBelow(const fs::path& folder, const fs::path& base) {
+    std::vector<std::string> paths;
+    std::error_code missing;
+    for (const auto& entry : fs::recursive_directory_iterator(folder, missing)) {
+        if (entry.is_regular_file()) paths.push_back(entry.path().lexically_relative(base).string());
+    }
+    std::ranges::sort(paths);
+    return paths;
+}
+
+/// Parts of a path can come from the server, so one that leads out of the folder names nothing.
+fs::path Locate(std::string_view path) {
+    const fs::path relative = fs::path(path).lexically_normal();
+    const bool escapes = relative.is_absolute() || (!relative.empty() && *relative.begin() == "..");
+    return escapes || path.find('\0') != std::string_view::npos ? fs::path() : Content::Root() / relative;
+}
+
+// Packed documents are read only by the build that wrote them, so numbers are stored as they lie in memory.
+
+void Pack(std::string& out, std::size_t number) {
+    const auto narrow = static_cast<std::uint32_t>(number);
+    out.append(reinterpret_cast<const char*>(&narrow), sizeof narrow);
+}
+
+void Pack(std::string& out, const std::string& text) {
+    Pack(out, text.size());
+    out += text;
+}
+
+void Pack(std::string& out, const Document& document) {
+    Pack(out, static_cast<std::size_t>(document.kind));
+    Pack(out, static_cast<std::size_t>(document.line));
+    Pack(out, document.key);
+    Pack(out, document.text);
+    Pack(out, document.children.size());
+    for (const Document& child : document.children) Pack(out, child);
+}
+
+class Unpacker {
+public:
+    explicit Unpacker(std::string_view bytes) : rest_(bytes) {}
+
+    bool AtEnd() const { return rest_.empty(); }
+    std::string Text() { return std::string(Take(Number())); }
+
+    Document Node(const std::string* file) {
+        Document document{
+            .kind = static_cast<Document::Kind>(Number()), .line = static_cast<int>(Number()), .file = file};
+        document.key = Text();
+        document.text = Text();
+        for (std::uint32_t count = Number(); count > 0; --count) document.children.push_back(Node(file));
+        return document;
+    }
+
+private:
+    std::string_view Take(std::size_t size) {
+        if (size > rest_.size()) throw Error("{}/{} is damaged; build again", Content::Root(), kDocumentsFile);
+        return std::exchange(rest_, rest_.substr(size)).substr(0, size);
+    }
+
+    std::uint32_t Number() {
+        std::uint32_t number = 0;
+        std::memcpy(&number, Take(sizeof number).data(), sizeof number);
+        return number;
+    }
+
+    std::string_view rest_;
+};
+
+const Documents& AllDocuments() {
+    if (documents) return *documents;
+    const std::string bytes = Content::Read(kDocumentsFile).value_or("");
+    Documents loaded;
+    for (Unpacker unpacker(bytes); !unpacker.AtEnd();) {
+        const std::string path = unpacker.Text();
+        loaded[path] = unpacker.Node(Document::InternFileName(fmt::format("content/{}.yaml", path)));
+    }
+    return documents.emplace(std::move(loaded));
+}
+
+}  // namespace
+
+void Content::SetRoot(std::string folder) {
+    root = std::move(folder);
+    documents.reset();
+}
+
+const std::string& Content::Root() {
+    if (root.empty()) root = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "content";
+    return root;
+}
+
+bool Content::Exists(std::string_view path) {
+    std::error_code ignored;
+    return fs::is_regular_file(Locate(path), ignored);
+}
+
+std::optional<std::string> Content::Read(std::string_view path) {
+    return ReadFile(Locate(path));
+}
+
+std::vector<std::string> Content::List(std::string_view folder) {
+    return FilesBelow(Locate(folder), Root());
+}
+
+const Document* Content::FindDocument(std::string_view path) {
+    const auto found = AllDocuments().find(path);
+    return found == AllDocuments().end() ? nullptr : &found->second;
+}
+
+std::vector<std::string> Content::ListDocuments(std::string_view folder) {
+    const std::string prefix = fs::path(folder) / "";
+    std::vector<std::string> paths;
+    for (const auto& [path, document] : AllDocuments()) {
+        if (path.starts_with(prefix)) paths.push_back(path);
+    }
+    return paths;
+}
+
+void Content::PackDocuments(const std::string& sourceFolder, const std::string& packedFolder) {
+    std::string packed;
+    for (const std::string& path : FilesBelow(sourceFolder, sourceFolder)) {
+        if (!path.ends_with(".yaml")) continue;
+        const auto yaml = ReadFile(fs::path(sourceFolder) / path);
+        if (!yaml) throw Error("content/{} cannot be read", path);
+        Pack(packed, fs::path(path).replace_extension().string());
+        Pack(packed, Document::ParseYaml(*yaml, "content/" + path));
+    }
+    fs::create_directories(packedFolder);
+    const fs::path target = fs::path(packedFolder) / kDocumentsFile;
+    if (!(std::ofstream(target, std::ios::binary) << packed << std::flush))
+        throw Error("{} cannot be written", target.string());
+}
+
+}  // namespace lantern

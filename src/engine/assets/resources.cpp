@@ -1,0 +1,74 @@
+#include "engine/assets/resources.h"
+
+#include "engine/assets/object_builder.h"
+#include "engine/assets/template_library.h"
+#include "engine/scene/scene.h"
+
+namespace lantern {
+namespace {
+
+struct Templates {
+    TemplateLibrary library;
+    std::map<std::string, Ref<GameObject>, std::less<>> built;
+};
+
+Templates& Current() {
+    return Scene::Current().Local<Templates>();
+}
+
+std::string ScenePath(std::string_view name) {
+    std::string path = fmt::format("Scenes/{}", name);
+    if (!Current().library.Has(path)) throw Error("there is no content/scenes/{}.yaml", name);
+    return path;
+}
+
+void Open(const Document& description) {
+    ObjectBuilder builder(description);
+    builder.CreateInScene();
+    builder.Wire();
+    builder.Wake();
+}
+
+}  // namespace
+
+Ref<GameObject> Resources::Load(std::string_view path) {
+    auto& [library, built] = Current();
+    if (const auto found = built.find(path); found != built.end() && found->second) return found->second;
+    if (!library.Has(path)) return nullptr;
+
+    const Document description = library.Flatten(path);
+    ObjectBuilder builder(description);
+    // Known before it is wired, so that templates can refer to each other.
+    Ref<GameObject>& object = built[std::string(path)];
+    object = &builder.CreateTemplate(std::string(path.substr(path.rfind('/') + 1)));
+    try {
+        builder.Wire();
+    } catch (const std::exception&) {
+        DestroyImmediate(object);
+        throw;
+    }
+    return object;
+}
+
+std::vector<std::string> Resources::List(std::string_view prefix) {
+    return Current().library.List(prefix);
+}
+
+void Resources::LoadScene(std::string_view name) {
+    Open(Current().library.Flatten(ScenePath(name)));
+}
+
+void Resources::LoadScene(const Document& scene) {
+    Open(Current().library.Flatten(scene));
+}
+
+Ref<GameObject> Resources::LoadSceneAsleep(std::string_view name) {
+    return Load(ScenePath(name));
+}
+
+void Resources::Define(std::string_view path, Document definition) {
+    Current().built.erase(std::string(path));
+    Current().library.Define(path, std::move(definition));
+}
+
+}  // namespace lantern

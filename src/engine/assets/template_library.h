@@ -1,0 +1,48 @@
+#pragma once
+
+#include <list>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/variables.h"
+
+namespace lantern {
+
+/// Knows every template and scene by its path, and flattens one into a plain description of objects: with
+/// inheritance merged, repetitions written out and variables filled in.
+class TemplateLibrary {
+public:
+    TemplateLibrary();
+    TemplateLibrary(const TemplateLibrary&) = delete;
+    TemplateLibrary& operator=(const TemplateLibrary&) = delete;
+
+    void Define(std::string_view path, Document definition);
+    bool Has(std::string_view path) const { return definitions_.contains(path); }
+    std::vector<std::string> List(std::string_view prefix) const;
+
+    /// The template at `path`, which must exist, with its default parameters.
+    Document Flatten(std::string_view path) const;
+    Document Flatten(const Document& definition) const;
+
+private:
+    struct Definition {
+        const Document* source;
+        Variables variables;
+    };
+
+    void AddFile(const std::string& path, const Document& file);
+    void Add(const std::string& path, Definition definition);
+
+    Document Apply(const Definition& definition, const Document& arguments, int depth) const;
+    Document FlattenObject(const Document& source, const Variables& variables, int depth) const;
+    void Overlay(Document& object, const Document& source, const Variables& variables, int depth) const;
+    void OverlayChild(Document& object, const Document& source, const Variables& variables, int depth) const;
+
+    Variables theme_;
+    std::map<std::string, Definition, std::less<>> definitions_;
+    std::list<Document> defined_;
+};
+
+}  // namespace lantern
