@@ -40,6 +40,8 @@ struct ItemInfo : std::enable_shared_from_this<ItemInfo> {
     /// `Divisor` of its level and grade.
     double tempValue = 0;
 
+    ItemInfo() = default;
+
     /// The base value that counts as one point of a rank or of a rate option.
     static double Divisor(int level, int grade);
     static double CalcArtifactEffect(AttributeType attribute, double value, const UserStats& userStats);

@@ -33,6 +33,8 @@ struct RuneInfo : std::enable_shared_from_this<RuneInfo> {
     std::vector<std::string> descUpgradeStrs;
     std::vector<std::string> descPolishStrs;
 
+    RuneInfo() = default;
+
     static double GetModValue(AttributeType attribute, double upgrade, const UserStats& userStats);
 
     void SetValues(const UserStats& userStats);
