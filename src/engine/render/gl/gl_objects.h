@@ -1,0 +1,109 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <cstddef>
+#include <initializer_list>
+#include <span>
+#include <string_view>
+#include <utility>
+
+#include "engine/render/bitmap.h"
+
+// Owners of GL ES 3 objects. Their context must be current when they are made, used and destroyed.
+
+namespace lantern {
+
+/// Owns one GL name.
+class GlName {
+public:
+    using Deleter = void (*)(GLuint);
+
+    GlName(GLuint name, Deleter deleter) : name_(name), deleter_(deleter) {}
+    GlName(GlName&& other) noexcept : name_(std::exchange(other.name_, 0)), deleter_(other.deleter_) {}
+    GlName& operator=(GlName&& other) noexcept {
+        std::swap(name_, other.name_);
+        std::swap(deleter_, other.deleter_);
+        return *this;
+    }
+    ~GlName() {
+        if (name_ != 0) deleter_(name_);
+    }
+
+    operator GLuint() const { return name_; }
+
+private:
+    GLuint name_;
+    Deleter deleter_;
+};
+
+/// An RGBA texture, filtered linearly and clamped at its edges. The first row is at v = 0.
+class GlTexture {
+public:
+    /// Without `rgba` its contents are undefined.
+    GlTexture(int width, int height, const void* rgba = nullptr);
+    explicit GlTexture(const Bitmap& bitmap) : GlTexture(bitmap.width, bitmap.height, bitmap.bytes.data()) {}
+
+    void Bind() const;
+    /// Replaces a rectangle with tightly packed pixels.
+    void Update(int x, int y, int width, int height, const void* rgba);
+
+private:
+    GlName name_;
+};
+
+/// A linked pair of shaders. The sources leave out the version and the default precision.
+class GlProgram {
+public:
+    /// Throws with the compiler's complaint.
+    GlProgram(std::string_view vertexSource, std::string_view fragmentSource);
+
+    void Use() const { glUseProgram(name_); }
+    GLint Uniform(const char* name) const { return glGetUniformLocation(name_, name); }
+
+private:
+    GlName name_;
+};
+
+/// A vertex buffer and an index buffer with their layout.
+class GlGeometry {
+public:
+    /// A vertex is a run of floats; each entry is the number of them at the next attribute location.
+    explicit GlGeometry(std::initializer_list<int> attributeSizes);
+
+    template <class Vertex>
+    void Upload(const std::vector<Vertex>& vertices, std::span<const GLuint> indexes, GLenum usage = GL_STREAM_DRAW) {
+        UploadBytes(std::as_bytes(std::span(vertices)), indexes, usage);
+    }
+    void DrawTriangles(int firstIndex, int indexCount) const;
+
+private:
+    void UploadBytes(std::span<const std::byte> vertices, std::span<const GLuint> indexes, GLenum usage);
+
+    GlName array_;
+    GlName vertices_;
+    GlName indexes_;
+};
+
+/// An off-screen target with 8-bit RGBA colour and 24-bit depth. It is drawn into for as long as it lives;
+/// then the earlier target is again.
+class GlFramebuffer {
+public:
+    GlFramebuffer(int width, int height, int samples = 0);
+    ~GlFramebuffer();
+
+    /// Not for a multisampled target.
+    Bitmap Read() const;
+    /// Copies the colours into the earlier target, resolving the samples.
+    void CopyBack() const;
+
+private:
+    int width_;
+    int height_;
+    GLint earlier_ = 0;
+    GlName name_;
+    GlName color_;
+    GlName depth_;
+};
+
+}  // namespace lantern
