@@ -1,0 +1,145 @@
+#include "platform/window.h"
+
+#include <SDL.h>
+
+#include "engine/core/error.h"
+#include "engine/scene/input.h"
+#include "engine/scene/screen.h"
+
+namespace lantern {
+namespace {
+
+std::optional<Key> KeyFor(const SDL_KeyboardEvent& event) {
+    switch (event.keysym.sym) {
+        // Holding the back key must not close one frame after another.
+        case SDLK_ESCAPE: return event.repeat ? std::nullopt : std::optional(Key::Escape);
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return Key::Enter;
+        case SDLK_BACKSPACE: return Key::Backspace;
+        case SDLK_DELETE: return Key::Delete;
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_RIGHT: return Key::Right;
+        case SDLK_HOME: return Key::Home;
+        case SDLK_END: return Key::End;
+        default: return std::nullopt;
+    }
+}
+
+/// The game measures upwards from the lower left corner, the window downwards from the upper left.
+Vec2 ToUnits(Vec2 share, const Screen& screen) { return Vec2(share.x, 1 - share.y) * screen.Size(); }
+
+Vec2 PointsOf(SDL_Window* window) {
+    glm::ivec2 points;
+    SDL_GetWindowSize(window, &points.x, &points.y);
+    return glm::max(points, 1);
+}
+
+/// Fingers are matched with the touches of the last frame by their order.
+void ReadFingers(Input& input, const Screen& screen) {
+    std::erase_if(input.touches, [](const Touch& touch) { return touch.phase == TouchPhase::Ended; });
+    std::size_t count = 0;
+    for (int index = 0; index < SDL_GetNumTouchDevices(); ++index) {
+        const SDL_TouchID device = SDL_GetTouchDevice(index);
+        if (SDL_GetTouchDeviceType(device) != SDL_TOUCH_DEVICE_DIRECT) continue;
+        for (int slot = 0; slot < SDL_GetNumTouchFingers(device); ++slot, ++count) {
+            const SDL_Finger& finger = *SDL_GetTouchFinger(device, slot);
+            const Vec2 position = ToUnits({finger.x, finger.y}, screen);
+            if (count == input.touches.size()) {
+                input.touches.push_back({position, TouchPhase::Began});
+            } else {
+                Touch& touch = input.touches[count];
+                touch = {position, touch.position == position ? TouchPhase::Stationary : TouchPhase::Moved};
+            }
+        }
+    }
+    for (; count < input.touches.size(); ++count) input.touches[count].phase = TouchPhase::Ended;
+}
+
+}  // namespace
+
+Window::Video::Video() {
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    // With no display SDL falls back on a driver that shows nothing.
+    if (!started || SDL_GetCurrentVideoDriver() == std::string_view("offscreen")) {
+        SDL_Quit();
+        throw Error("there is no display to open the game on; run it from a desktop");
+    }
+}
+
+Window::Video::~Video() { SDL_Quit(); }
+
+Window::Window(const std::string& title) : window_(nullptr, SDL_DestroyWindow), context_(nullptr, SDL_GL_DeleteContext) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+
+    const glm::ivec2 size = Screen().pixels;
+    window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
+    if (!context_) throw Error("a window with OpenGL ES 3 cannot be opened: {}", SDL_GetError());
+    SDL_SetWindowMinimumSize(window_.get(), size.x / 2, size.y / 2);
+    SDL_GL_SetSwapInterval(1);
+    SDL_StopTextInput();
+}
+
+Window::~Window() = default;
+
+void Window::Poll(Input& input, Screen& screen) {
+    FollowTextFocus(input, screen);
+    // A press, a release or a key ends the batch, so that a slow frame still sees them one by one and in order.
+    const auto full = [&] { return input.pointerWentDown || input.pointerWentUp || !input.keysWentDown.empty(); };
+    for (SDL_Event event; !full() && SDL_PollEvent(&event);) Handle(event, input, screen);
+
+    SDL_GL_GetDrawableSize(window_.get(), &screen.pixels.x, &screen.pixels.y);
+    screen.pixels = glm::max(screen.pixels, 1);
+    float dpi = 0;
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_.get()), &dpi, nullptr, nullptr) == 0 && dpi > 0) screen.dpi = dpi;
+    ReadFingers(input, screen);
+}
+
+void Window::Present() { SDL_GL_SwapWindow(window_.get()); }
+
+bool Window::IsHidden() const { return SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED); }
+
+void Window::LetScreenSleep(bool may) { may ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver(); }
+
+void Window::Handle(const SDL_Event& event, Input& input, const Screen& screen) {
+    const auto movePointer = [&](int x, int y) { input.pointer = ToUnits(Vec2(x, y) / PointsOf(window_.get()), screen); };
+    switch (event.type) {
+        case SDL_QUIT: closeRequested_ = true; break;
+        case SDL_MOUSEMOTION: movePointer(event.motion.x, event.motion.y); break;
+        case SDL_MOUSEWHEEL: input.wheel += event.wheel.preciseY; break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button != SDL_BUTTON_LEFT) break;
+            movePointer(event.button.x, event.button.y);
+            input.pointerHeld = event.type == SDL_MOUSEBUTTONDOWN;
+            (input.pointerHeld ? input.pointerWentDown : input.pointerWentUp) = true;
+            break;
+        case SDL_KEYDOWN:
+            if (const auto key = KeyFor(event.key)) input.keysWentDown.push_back(*key);
+            break;
+        case SDL_TEXTINPUT:
+            input.typed += event.text.text;
+            input.composing.clear();
+            break;
+        case SDL_TEXTEDITING: input.composing = event.edit.text; break;
+        default: break;
+    }
+}
+
+void Window::FollowTextFocus(const Input& input, const Screen& screen) {
+    if (input.wantsText != (SDL_IsTextInputActive() == SDL_TRUE)) input.wantsText ? SDL_StartTextInput() : SDL_StopTextInput();
+    if (!input.wantsText) return;
+    const Vec2 share = input.caret / screen.Size();
+    const glm::ivec2 caret(Vec2(share.x, 1 - share.y) * PointsOf(window_.get()));
+    const SDL_Rect place{caret.x, caret.y, 1, 1};
+    SDL_SetTextInputRect(&place);
+}
+
+}  // namespace lantern
