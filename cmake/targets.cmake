@@ -16,12 +16,11 @@ endfunction()
 function(lantern_layer name)
   add_library(${name} OBJECT)
   target_sources(${name} PRIVATE ${ARGN} "${CMAKE_SOURCE_DIR}/src/engine/core/fields.h")
-  target_link_libraries(${name} INTERFACE $<TARGET_OBJECTS:${name}>)
   target_precompile_headers(${name} PRIVATE ${LANTERN_COMMON_HEADERS})
   set_target_properties(${name} PROPERTIES LINKER_LANGUAGE CXX)
 endfunction()
 
-# lantern_program(name SOURCES ... LINKS ...)
+# lantern_program(name SOURCES ... LINKS ...), where LINKS names every layer that the program holds.
 function(lantern_program name)
   cmake_parse_arguments(PARSE_ARGV 1 program "" "" "SOURCES;LINKS")
   add_executable(${name} ${program_SOURCES})
