@@ -4,7 +4,7 @@
 
 namespace lantern {
 
-/// Signs in to the games service, once in a run. Scores and achievements go to `Services::Current().signIn`,
+/// Signs in to the games service, once in a run. Scores and achievements go to `Platform::Current().signIn`,
 /// and only while `bLogin` holds.
 class GamesServiceManager : public Component {
 public:
