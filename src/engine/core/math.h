@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <concepts>
+#include <glm/common.hpp>
 #include <glm/ext/quaternion_float.hpp>
 #include <glm/geometric.hpp>
 #include <glm/mat4x4.hpp>
@@ -27,6 +28,22 @@ inline constexpr float kInfinity = std::numeric_limits<float>::infinity();
 inline const Vec3 kRight{1, 0, 0};
 inline const Vec3 kUp{0, 1, 0};
 inline const Vec3 kForward{0, 0, 1};
+
+/// An upright rectangle.
+struct Rect {
+    Vec2 min;
+    Vec2 max;
+
+    Vec2 Size() const { return max - min; }
+    /// The point at a share of each side: (0.5, 0.5) is the centre.
+    Vec2 At(Vec2 share) const { return min + Size() * share; }
+    bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
+    bool Contains(Vec2 point) const {
+        return point.x >= min.x && point.x < max.x && point.y >= min.y && point.y < max.y;
+    }
+    Rect Intersect(const Rect& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
+    bool operator==(const Rect&) const = default;
+};
 
 /// The rotation about z, then x, then y, in degrees.
 Quat FromEuler(Vec3 degrees);

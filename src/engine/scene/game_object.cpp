@@ -135,6 +135,10 @@ RefBase GameObject::AddComponent(const ComponentClass& type) {
     return RefBase(&component);
 }
 
+const ComponentClass& GameObject::ClassOf(const Component& component) {
+    return component.Class();
+}
+
 RefBase GameObject::FirstOf(TypeKey type) const {
     for (const auto& component : components_) {
         if (component->class_->Is(type)) return RefBase(component.get());

@@ -24,6 +24,8 @@ class Placement {
 public:
     virtual Vec3 PlacedPosition() const = 0;
     virtual void Place(Vec3 localPosition) = 0;
+    /// What its children are anchored to, in its own coordinates.
+    virtual Rect Area() const = 0;
 
 protected:
     ~Placement() = default;
@@ -124,6 +126,14 @@ public:
     }
     std::vector<RefBase> AllOf(TypeKey type) const;
 
+    /// Calls `visit` on each `T` of this object without allocating. It must not add or destroy any.
+    template <class T, class Visit>
+    void ForEach(Visit visit) const {
+        for (const auto& component : components_) {
+            if (ClassOf(*component).Is(SearchKey<T>())) visit(static_cast<T&>(*component));
+        }
+    }
+
     /// Calls the method of that name (see `METHODS`) on each component that has it. False if none has.
     bool Send(std::string_view method);
     bool Understands(std::string_view method) const;
@@ -151,6 +161,7 @@ private:
         for (const RefBase& ref : untyped) typed.push_back(Ref<T>::Unchecked(ref));
         return typed;
     }
+    static const ComponentClass& ClassOf(const Component& component);
     RefBase FirstOf(TypeKey type) const;
     RefBase FirstBelow(TypeKey type, Hidden hidden) const;
     RefBase FirstAbove(TypeKey type) const;

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "engine/core/color.h"
+#include "engine/core/math.h"
+#include "engine/ui/sprite.h"
+
+namespace lantern {
+
+/// Draws textured, blended quads in the order given. Every
+/// picture and glyph is rasterised at the size it is drawn at, into one atlas, so that a whole screen
+/// takes only a few draw calls.
+class QuadBatch {
+public:
+    /// A picture in the atlas. It is good until the next one is asked for.
+    struct Patch {
+        /// Its lower left and upper right corners in the atlas.
+        Rect uv;
+        /// A glyph's rectangle from the pen, in pixels.
+        Rect bounds;
+
+        /// The part between two shares of its sides.
+        Patch Part(const Rect& shares) const { return {{uv.At(shares.min), uv.At(shares.max)}, bounds}; }
+    };
+
+    QuadBatch();
+    ~QuadBatch();
+
+    /// Draws what is waiting; later quads are seen through `viewProjection`.
+    void Begin(const Mat4& viewProjection);
+    void Flush();
+
+    /// An empty sprite gives plain white.
+    Patch PatchOf(const Sprite& sprite, float pixelWidth);
+    Patch PatchOf(char32_t character, bool bold, int pixelSize, int outline);
+
+    /// `area` lies in the xy plane of `transform`.
+    void Add(const Mat4& transform, const Rect& area, const Patch& patch, Color color);
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace lantern

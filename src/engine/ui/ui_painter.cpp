@@ -1,0 +1,66 @@
+#include "engine/ui/ui_painter.h"
+
+#include <GLES3/gl3.h>
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include "engine/render/camera.h"
+#include "engine/scene/running.h"
+#include "engine/scene/screen.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text_mesh.h"
+#include "engine/ui/ui_tree.h"
+
+namespace lantern {
+
+void UiPainter::Draw() {
+    const Vec2 size = Screen::Current().Size();
+    batch_.Begin(glm::ortho(0.0F, size.x, 0.0F, size.y));
+    DrawTextMeshes();
+    DrawCanvases();
+}
+
+void UiPainter::DrawTextMeshes() {
+    for (const auto& camera : Camera::All()) {
+        std::vector<std::pair<Vec3, const TextMesh*>> shown;
+        for (const TextMesh* text : Running<TextMesh>()) {
+            if (camera->Shows(text->Owner()))
+                shown.emplace_back(camera->WorldToScreenPoint(text->Owner().Position()), text);
+        }
+        std::ranges::stable_sort(shown, std::greater(), [](const auto& entry) { return entry.first.z; });
+        for (const auto& [point, text] : shown) {
+            if (point.z < 0) continue;
+            const Vec3 above = camera->WorldToScreenPoint(text->Owner().Position() + camera->Owner().Rotation() * kUp);
+            text->Draw(batch_, point, above.y - point.y);
+        }
+    }
+}
+
+void UiPainter::DrawCanvases() {
+    const Screen& screen = Screen::Current();
+    std::optional<Rect> scissor;
+    float pixelsPerUnit = 1;
+    for (const UiNode& node : ShownUiNodes()) {
+        // Pictures are rasterised for the canvas's scale, not for that of an object which pops or pulses.
+        if (!node.object->Parent()) pixelsPerUnit = screen.PixelsPerUnit() * node.object->LocalScale().x;
+        if (node.tint.a <= 0 || node.clip.IsEmpty()) continue;
+        const Rect area = AreaOf(*node.object);
+        if (!area.IsEmpty() && node.VisibleRect().IsEmpty()) continue;
+
+        if (scissor != node.clip) {
+            batch_.Flush();
+            scissor = node.clip;
+            const glm::ivec2 low(glm::round(node.clip.min * screen.PixelsPerUnit()));
+            const glm::ivec2 high(glm::round(node.clip.max * screen.PixelsPerUnit()));
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
+        }
+        node.object->ForEach<UiElement>([&](const UiElement& element) {
+            if (element.Enabled()) element.Draw({batch_, node.world, area, node.tint, pixelsPerUnit});
+        });
+    }
+    batch_.Flush();
+    glDisable(GL_SCISSOR_TEST);
+}
+
+}  // namespace lantern

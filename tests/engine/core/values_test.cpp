@@ -1,0 +1,99 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/date_time.h"
+#include "engine/core/number_format.h"
+#include "engine/core/ordered_map.h"
+#include "engine/core/record_json.h"
+#include "engine/core/text_util.h"
+
+namespace lantern {
+namespace {
+
+ENUM(Metal, Iron, Gold = 7);
+
+struct Coin {
+    Metal metal = Metal::Iron;
+    float weight = 0.1F;
+    RECORD(Coin, metal, weight)
+};
+
+struct Purse {
+    std::int64_t id = 0;
+    std::string owner = "nobody";
+    std::vector<Shared<Coin>> coins;
+    OrderedMap<Metal, int> counts;
+    std::array<int, 2> pockets{};
+    DateTime filled;
+    RECORD(Purse, id, owner, coins, counts, pockets, filled)
+};
+
+TEST(RecordJson, KeepsOrderExactIdsAndDefaults) {
+    const auto purse = FromJson<Purse>(Json::Parse(R"({"id": 9007199254740993, "unknown": 1, "owner": "소녀\n",
+        "coins": [{"metal": 7}, null], "counts": {"Gold": 2, "0": 1}, "filled": "2026-12-26T21:30:00+09:00"})"));
+    EXPECT_THROW(purse.coins[1]->weight, Error);
+    EXPECT_EQ(ToJson(purse).Dump(),
+              R"({"id":9007199254740993,"owner":"소녀\n","coins":[{"metal":"Gold","weight":0.1},null],)"
+              R"("counts":{"Gold":2,"Iron":1},"pockets":[0,0],"filled":"2026-12-26 21:30:00"})");
+}
+
+TEST(RecordJson, RefusesValuesThatDoNotFit) {
+    for (const char* text :
+         {R"({"id": "1"})", R"({"id": 1e30})", R"({"coins": [{"metal": "gold"}]})", R"({"pockets": [1]})",
+          R"({"pockets": [1, 3000000000]})", R"({"counts": {"Tin": 1}})", R"({"filled": "soon"})", "[]"}) {
+        EXPECT_THROW(FromJson<Purse>(Json::Parse(text)), Error) << text;
+    }
+    EXPECT_FALSE(Json::TryParse(std::string(100000, '[') + std::string(100000, ']')));
+    EXPECT_FALSE(Json::TryParse("{} trailing"));
+}
+
+TEST(NumberFormat, GroupsAndRoundsHalvesAwayFromZero) {
+    const std::pair<std::string, const char*> cases[] = {
+        {FormatGrouped(1234567.5), "1,234,568"},
+        {FormatGrouped(-2.5), "-3"},
+        {FormatGrouped(999.995, 2), "1,000.00"},
+        {FormatGrouped(-0.004, 2), "0.00"},
+        {FormatGrouped(0.005, 2), "0.01"},
+        {FormatGrouped(0.0004, 1), "0.0"},
+        {FormatGrouped(0.5), "1"},
+        {FormatGrouped(1e21), "1,000,000,000,000,000,000,000"},
+        {FormatFixed(1234.5, 2), "1234.50"},
+        {FormatGeneral(3 * 1.1), "3.3"},
+        {FormatGeneral(100.0), "100"},
+        {FormatGeneral(0.0), "0"},
+        {FormatGeneral(-0.0001), "-0.0001"},
+        {FormatGeneral(1.5e15), "1.5E+15"},
+        {FormatGeneral(1e-5), "1E-05"},
+        {FormatGeneral(0.1F), "0.1"},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
+}
+
+TEST(DateTime, ReadsTheUsualFormsAndReachesBackToYearOne) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"2026-12-26T21:30:05.1234Z", "2026-12-26T21:30:05.123+00:00"},
+        {"2024/2/29 7:05 -0330", "2024-02-29T07:05:00.000-03:30"},
+        {"12/26/2026 12:10:00 AM", "2026-12-26T00:10:00.000+09:00"},
+        {" 2026-12-26 ", "2026-12-26T00:00:00.000+09:00"},
+    };
+    for (const auto& [text, iso] : cases) EXPECT_EQ(DateTime::Parse(text, 540).ToIso(), iso);
+    for (const char* text : {"", "2026-02-29", "2026-12-26 24:00", "2026-12-26 10:00 +15:00", "2026-12-26x"}) {
+        EXPECT_FALSE(DateTime::TryParse(text)) << text;
+    }
+    EXPECT_EQ(DateTime().ToString(), "1/1/0001 12:00:00 AM +00:00");
+    EXPECT_EQ(DateTime::Parse(DateTime().ToString()), DateTime());
+
+    const DateTime saturday = DateTime::Parse("2026-12-26T16:00:00Z");
+    EXPECT_EQ(saturday.DayOfWeek(), 6);
+    EXPECT_EQ(saturday.ToOffset(540).Date().ToIso(), "2026-12-27T00:00:00.000+09:00");
+    EXPECT_THROW(saturday.AddSeconds(1e300), Error);
+}
+
+TEST(TextUtil, CountsSixteenBitUnitsAndNeverSplitsAPair) {
+    EXPECT_EQ(Utf16Length("a가😀"), 4U);
+    EXPECT_EQ(Utf16Substring("a가😀b", 0, 3), "a가");
+    EXPECT_EQ(Utf16Substring("a가😀b", 2), "😀b");
+    EXPECT_EQ(EncodeUtf8(DecodeUtf8("é\xC0\x80\xEA\xB0")), "é\uFFFD\uFFFD\uFFFD");
+}
+
+}  // namespace
+}  // namespace lantern
