@@ -6,6 +6,7 @@
 #include "engine/core/event.h"
 #include "engine/core/shared.h"
 #include "game/character/rules/adventure_info.h"
+#include "game/character/rules/stat_types.h"
 
 namespace lantern {
 
@@ -73,6 +74,8 @@ public:
     /// For the screens, once the server has accepted their request.
     void StartUpgradeAdventure();
     void UpgradeAdventureNow(const Json& response);
+    /// Takes in the experience and items of a reply that pays for runs.
+    void TakeRewards(const Json& reply);
 
     void ResetCompleteNowCount();
     void AddCompleteNowCount();
@@ -84,8 +87,12 @@ public:
 
     /// "myCharacterIdx" and "adventureIdx", with which every request about it begins.
     Json Address() const;
+    /// After a refusal: if it is still `pending` it returns to `former`, or to `Ready` when that would make a
+    /// second adventure of the character busy.
+    void Restore(State pending, State former);
 
 private:
+    static const UserStats& AccountStats();
     AttributeContainer& Attr() const;
     void OnChangeLevel();
     void OnChangeGrade();
@@ -97,7 +104,6 @@ private:
     void SettleRuns(const Json& reply, float runTime);
     void FinishUpgrade(const Json& reply);
     void OnCompletionRefused(const Json& reply, State pending, State counting);
-    void Restore(State pending, State former);
 };
 
 }  // namespace lantern

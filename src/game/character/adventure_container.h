@@ -29,7 +29,6 @@ public:
 
 private:
     void OnActAdventure(Adventure& adventure);
-    void OnUnlockAdventure(Adventure& adventure);
     void OnUpgradeAdventure(Adventure& adventure);
 };
 

@@ -78,8 +78,10 @@ public:
     void SetCsvData(const CharacterCsvData& row);
     void UpdateAttributes();
 
-    /// Everything an enemy or a summon needs once its account is bound: full life, a record of its own that
-    /// shares `build`, the items and runes, and the table row. Adventure bonuses are `ApplyAdventures`.
+    /// Everything that follows the account and `myCharacterIdx`: full life, the record with its items and
+    /// runes, and the table row. Adventure bonuses are `ApplyAdventures`.
+    void BindRecord(Shared<CharacterInfo> record, const CharacterCsvData& row);
+    /// The same for an enemy or a summon, which gets a record of its own that shares `build`.
     void BindBuild(const CharacterBuild& build, const CharacterCsvData& row);
 
     double MaxLife() const override;
@@ -125,6 +127,7 @@ protected:
     void SetMaxLife(double maxLife) override;
 
 private:
+    void FillLife(double maxLife);
     void OnChangeShadows();
     void OnChangeStatAllAdd() { UpdateAttributes(); }
     void Wear(const Shared<ItemInfo>& itemInfo, int slot);

@@ -28,6 +28,8 @@ public:
     /// Other toasts than the usual two; "{}" stands for the server's reason, and for the error's text.
     /// An empty one is not shown.
     ServerAction& Toasts(std::string refused, std::string failed);
+    /// For what the player did not ask for: a refusal shows no toast.
+    ServerAction& QuietRefusal() { return Toasts({}, failedToast_); }
 
     /// Runs first, whatever the reply says.
     ServerAction& OnReply(Handler handler);

@@ -16,6 +16,7 @@ namespace lantern {
 class Adventure;
 class AttributeContainer;
 class Json;
+struct BattleCharacterSimpleInfo;
 struct MailInfo;
 
 /// The player's profile: the account record, the mailbox, the roster, the server's clock, and the events through
@@ -146,7 +147,8 @@ public:
     double GetCharacterUpgradePrice(const Ref<AttributeContainer>& attr) const;
     /// -1 while she cannot be bought.
     int GetCharacterBuyPrice(const Ref<AttributeContainer>& attr) const;
-    void SetTeamCharacter(int idx, const Ref<AttributeContainer>& attr);
+    /// Only takes a snapshot of her; no line-up changes.
+    BattleCharacterSimpleInfo SetTeamCharacter(int idx, const Ref<AttributeContainer>& attr) const;
 
     // Pets, artifacts and runes: character/user_collections.cpp.
     void AddPetInfo(Shared<PetInfo> petInfo);
@@ -164,12 +166,15 @@ public:
     double GetRuneUpgradePrice(const RuneInfo& runeInfo, int addUpgrade) const;
     double GetRunePolishPrice(const RuneInfo& runeInfo, int addPolish) const;
 
-    // The inventory: equipment/user_inventory.cpp. Items go by value because these take them out of their lists.
+    // The inventory: equipment/user_inventory.cpp and user_item_trades.cpp.
+    // Items go by value because these take them out of their lists.
     void AddItem(Shared<ItemInfo> itemInfo);
     void RefreshInvenItemIdx();
     void SetItem(Shared<ItemInfo> itemInfo, int idx);
     void SetShopItems(const Json& list);
     void ResetAllItems();
+    /// From `InheritEquipItem`: the slot is empty. The other codes are those of `AttributeContainer`.
+    static constexpr int kNothingToInherit = -99;
     /// These three give the item's new slot or position, or a negative code.
     int EquipItem(const Ref<AttributeContainer>& attr, Shared<ItemInfo> itemInfo);
     int UnequipItem(const Ref<AttributeContainer>& attr, Shared<ItemInfo> itemInfo);

@@ -20,6 +20,8 @@ double AdventureStat(const AdventureCsvData& row, std::string_view suffix, const
 
 /// Whether it is run for a reward, as opposed to being only upgraded for a bonus.
 bool IsRewardAdventure(const AdventureCsvData& row);
+/// Such an adventure stops when the inventory is full.
+bool PaysItems(const AdventureCsvData& row);
 
 /// One run; for an adventure that is never run, its next upgrade.
 float AdventureTime(const AdventureCsvData& row, int level, const UserStats& userStats);

@@ -81,13 +81,15 @@ public:
     /// The same for a rune. What comes off is what went on for that slot, even if the rune, which summons
     /// share, was recomputed since.
     void SetRuneAttributes(const RuneInfo& runeInfo, bool apply);
-    /// Computes and adds every item and rune of a build, and tells them their slots.
-    void ApplyGear(const CharacterBuild& build, const UserStats& userStats);
+    /// Computes and adds every item and rune of a build, and tells them their slots and their owner.
+    void ApplyGear(const CharacterBuild& build, int owner, const UserStats& userStats);
 
     /// Adds `steps` levels' worth of an adventure's bonus, if it is of a kind that raises its own character.
     void AddAdventureBonus(const AdventureCsvData& adventure, int steps);
     /// Adds the bonuses of all of a build's unlocked adventures.
-    void ApplyAdventures(const CharacterBuild& build);
+    void ApplyAdventures(const CharacterBuild& build) { AddAdventureBonuses(build, 1); }
+    /// Takes off what `ApplyGear` and `ApplyAdventures` added.
+    void RemoveBuild(const CharacterBuild& build);
 
 protected:
     virtual void SetMaxLife(double maxLife) { maxLife_ = maxLife; }
@@ -104,6 +106,7 @@ private:
     template <class Step>
     void ForEachLink(bool multiplierRow, AttributeType attribute, Step step) const;
     void AddToLinks(ValueType row, AttributeType attribute, double value);
+    void AddAdventureBonuses(const CharacterBuild& build, int sign);
     void Recompute(AttributeType attribute);
     void AfterChange(ValueType row, AttributeType attribute);
 

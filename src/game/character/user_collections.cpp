@@ -1,0 +1,95 @@
+// The profile's share of pets and artifacts, which raise the whole account.
+
+#include "game/character/adventure.h"
+#include "game/character/rules/account_stats.h"
+#include "game/character/rules/artifact_info.h"
+#include "game/character/rules/collection_prices.h"
+#include "game/character/rules/pet_info.h"
+#include "game/foundation/rules/tables/artifact_csv_data.h"
+#include "game/foundation/rules/tables/pet_csv_data.h"
+#include "game/profile/user.h"
+
+namespace lantern {
+
+void User::AddPetInfo(Shared<PetInfo> petInfo) {
+    userInfo->myPets.push_back(std::move(petInfo));
+}
+
+Shared<PetInfo> User::GetPetInfoByUniqueId(const std::string& uniqueId) const {
+    for (const auto& pet : userInfo->myPets) {
+        if (pet->uniqueId == uniqueId) return pet;
+    }
+    return nullptr;
+}
+
+void User::UpgradePet(const Shared<PetInfo>& petInfo) {
+    petInfo->Init();
+    const PetCsvData& row = *petInfo->csvData;
+    const int slot = petInfo->upgrade;
+    const bool isFlat = row.types.at(slot) == AdventureCsvData::UpgradeType::statAllAdd;
+    ++petInfo->upgrade;
+    if (isFlat) userInfo->AddStatAllAdd(row.attributes.at(slot), row.rates.at(slot));
+    if (const auto stat = ApplyPetSlot(userStats, row, slot)) CallEventChangeUserStat(*stat);
+}
+
+void User::AddArtifact(Shared<ArtifactInfo> artifactInfo) {
+    artifactInfo->Init();
+    if (userInfo->artifacts.Contains(artifactInfo->uniqueId)) {
+        throw Error("the artifact \"{}\" is owned already", artifactInfo->uniqueId);
+    }
+    userStats[artifactInfo->csvData->stat] += ArtifactValue(artifactInfo->level);
+    userInfo->artifacts[artifactInfo->uniqueId] = artifactInfo;
+    ResetAllItems();
+    CallEventChangeUserStat(artifactInfo->csvData->stat);
+    EventChangeArtifacts.Raise();
+}
+
+void User::UpgradeArtifact(const std::string& uniqueId) {
+    ArtifactInfo& artifact = *userInfo->artifacts.At(uniqueId);
+    artifact.Init();
+    userStats[artifact.csvData->stat] += ArtifactLevelGain(artifact.level + 1);
+    ++artifact.level;
+    ResetAllItems();
+    CallEventChangeUserStat(artifact.csvData->stat);
+    EventChangeArtifacts.Raise();
+}
+
+void User::EvolveArtifact(const std::string& uniqueId) {
+    ++userInfo->artifacts.At(uniqueId)->grade;
+    EventChangeArtifacts.Raise();
+}
+
+void User::BreakthroughArtifact(const std::string&) {
+    EventChangeArtifacts.Raise();
+}
+
+void User::RecalcUpgradeAdventure(const Adventure& adventure) {
+    if (const auto stat = ApplyNewestAdventureLevel(userStats, *adventure.adventureInfo))
+        CallEventChangeUserStat(*stat);
+}
+
+int User::GetArtifactEvolvePrice(const ArtifactInfo& artifactInfo) const {
+    return ArtifactEvolvePrice(artifactInfo);
+}
+
+double User::GetArtifactUpgradePrice(const ArtifactInfo& artifactInfo) const {
+    return ArtifactUpgradePrice(artifactInfo);
+}
+
+double User::GetArtifactCreatePrice(int grade) const {
+    return ArtifactCreatePrice(grade);
+}
+
+int User::GetArtifactBreakthroughPrice(const ArtifactInfo&) const {
+    return kArtifactBreakthroughPrice;
+}
+
+double User::GetRuneUpgradePrice(const RuneInfo& runeInfo, int addUpgrade) const {
+    return RuneUpgradePrice(runeInfo, addUpgrade);
+}
+
+double User::GetRunePolishPrice(const RuneInfo& runeInfo, int addPolish) const {
+    return RunePolishPrice(runeInfo, addPolish);
+}
+
+}  // namespace lantern

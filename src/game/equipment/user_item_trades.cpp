@@ -1,0 +1,132 @@
+// Upgrading, selling and inheriting. Each shows its outcome at once, books its price as pending until the reply
+// brings the server's totals, and is taken back when the server refuses.
+
+#include <algorithm>
+
+#include "engine/core/json.h"
+#include "game/character/attribute_container.h"
+#include "game/equipment/rules/item_prices.h"
+#include "game/foundation/screens/alert_ui.h"
+#include "game/profile/server_action.h"
+#include "game/profile/user.h"
+
+namespace lantern {
+namespace {
+
+Json ItemAddress(int owner, int position) {
+    return Json::Object({{"myCharacterIdx", owner}, {"idx", position}});
+}
+
+void AddPendingGold(User& user, double gold) {
+    user.userInfo->goldForSync += gold;
+    user.EventChangeGold.Raise(user.userInfo->GetGold());
+}
+
+void AddPendingIngots(User& user, double ingots) {
+    if (ingots == 0) return;
+    user.userInfo->ingotForSync += ingots;
+    user.EventChangeIngot.Raise(user.userInfo->GetIngot());
+}
+
+/// Books what a sale brings, and gives the handler that clears it again.
+ServerAction::Handler BookProceeds(User& user, double gold, double ingots) {
+    AddPendingGold(user, gold);
+    AddPendingIngots(user, ingots);
+    return [&user, gold, ingots](const Json&) {
+        AddPendingGold(user, -gold);
+        AddPendingIngots(user, -ingots);
+    };
+}
+
+/// A position past the end appends.
+void ReturnToInventory(User& user, const Shared<ItemInfo>& item, std::size_t position) {
+    auto& items = user.userInfo->items;
+    item->equippedMyCharacterIdx = -1;
+    items.insert(items.begin() + std::min(position, items.size()), item);
+    user.RefreshInvenItemIdx();
+    user.EventChangeItem.Raise(item);
+}
+
+void UndoSale(User& user, const Shared<ItemInfo>& item, int owner, int position) {
+    if (owner < 0) return ReturnToInventory(user, item, position);
+
+    const auto attr = user.GetAttributeContainerByIdx(owner);
+    // Whatever was put on since has pushed it to the end of the server's inventory.
+    if (attr->characterInfo()->equippedItems.at(position))
+        return ReturnToInventory(user, item, user.userInfo->items.size());
+    Shared<ItemInfo> none;
+    attr->EquipItem(item, none, false);
+    user.EventChangeItem.Raise(item);
+}
+
+void UndoInheritance(User& user, const Shared<ItemInfo>& heir, const Shared<ItemInfo>& replaced, int position,
+                     int upgrades) {
+    // On the server, whatever was done to the heir since was done to the item it was to replace.
+    if (heir->equippedMyCharacterIdx >= 0) {
+        user.GetAttributeContainerByIdx(heir->equippedMyCharacterIdx)->SetItem(replaced, heir->idx);
+        heir->equippedMyCharacterIdx = -1;
+    } else {
+        std::ranges::replace(user.userInfo->items, heir, replaced);
+    }
+    heir->AddUpgrade(-upgrades);
+    ReturnToInventory(user, heir, position);
+}
+
+}  // namespace
+
+void User::UpgradeItem(Shared<ItemInfo> itemInfo) {
+    const double price = ItemUpgradePrice(*itemInfo);
+    if (userInfo->GetIngot() < price) return AlertUI::ShowAlert("강화석이 부족합니다.");
+
+    const auto addUpgrade = [this, itemInfo](int count) {
+        itemInfo->AddUpgrade(count);
+        EventChangeItem.Raise(itemInfo);
+    };
+    AddPendingIngots(*this, -price);
+    addUpgrade(1);
+    ServerAction("/upgradeItem", "장비 강화")
+        .OnReply([this, price](const Json&) { AddPendingIngots(*this, price); })
+        .OnRefused([addUpgrade](const Json&) { addUpgrade(-1); })
+        .Send(this, ItemAddress(itemInfo->equippedMyCharacterIdx, itemInfo->idx));
+}
+
+void User::SellItem(Shared<ItemInfo> itemInfo) {
+    const int owner = itemInfo->equippedMyCharacterIdx;
+    const int position = itemInfo->idx;
+    const bool taken = owner < 0 ? std::erase(userInfo->items, itemInfo) > 0
+                                 : GetAttributeContainerByIdx(owner)->UnequipItem(itemInfo, false) >= 0;
+    // The position of a record that is gone already names some other item.
+    if (!taken) return;
+    RefreshInvenItemIdx();
+
+    const auto clearProceeds = BookProceeds(*this, GetSellPrice(*itemInfo), GetSellIngotPrice(*itemInfo));
+    EventChangeItem.Raise(itemInfo);
+    ServerAction("/sellItem", "장비 판매")
+        .OnReply(clearProceeds)
+        .OnRefused([=, this](const Json&) { UndoSale(*this, itemInfo, owner, position); })
+        .Send(this, ItemAddress(owner, position));
+}
+
+int User::InheritEquipItem(const Ref<AttributeContainer>& attr, Shared<ItemInfo> itemInfo) {
+    if (!attr->characterInfo()->equippedItems.at(itemInfo->equipIdx)) return kNothingToInherit;
+    const int position = itemInfo->idx;
+    Shared<ItemInfo> replaced;
+    const int slot = attr->EquipItem(itemInfo, replaced, false);
+    if (slot < 0) return slot;
+
+    const Inheritance inheritance = InheritUpgrades(*replaced, *itemInfo);
+    const auto clearProceeds = BookProceeds(*this, GetSellPrice(*replaced), inheritance.ingotsLeft);
+    if (inheritance.upgrades > 0) itemInfo->AddUpgrade(inheritance.upgrades);
+    std::erase(userInfo->items, itemInfo);
+    RefreshInvenItemIdx();
+    EventChangeItem.Raise(itemInfo);
+
+    ServerAction("/inheritItem", "장비 계승 장착")
+        .OnReply(clearProceeds)
+        .OnRefused(
+            [=, this](const Json&) { UndoInheritance(*this, itemInfo, replaced, position, inheritance.upgrades); })
+        .Send(this, ItemAddress(attr->myCharacterIdx, position));
+    return slot;
+}
+
+}  // namespace lantern
