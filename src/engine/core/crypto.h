@@ -4,29 +4,26 @@
 #include <string>
 #include <string_view>
 
-// Byte strings travel as `std::string`. Whatever cannot be decoded throws.
+// Byte strings travel as `std::string`. Whatever cannot be decoded or decrypted throws.
 
 namespace lantern {
 
-inline constexpr std::size_t kAesBlockSize = 16;
-
-/// AES-128 in CBC mode with PKCS7 padding. The key and the initialisation vector are one block each.
-std::string AesEncrypt(std::string_view plain, std::string_view key, std::string_view iv);
-std::string AesDecrypt(std::string_view cipher, std::string_view key, std::string_view iv);
-
-std::string Base64Encode(std::string_view bytes);
+std::string EncodeBase64(std::string_view bytes);
 /// White space is skipped.
-std::string Base64Decode(std::string_view text);
+std::string DecodeBase64(std::string_view text);
 
-/// Digests in lower-case hexadecimal.
-std::string Md5Hex(std::string_view bytes);
-std::string Sha256Hex(std::string_view bytes);
+/// Two lowercase digits for each byte.
+std::string EncodeHex(std::string_view bytes);
+std::string Md5(std::string_view bytes);
 
-/// From the system's secure source.
+/// Fit for keys and tokens.
 std::string RandomBytes(std::size_t count);
-/// 32 unguessable hexadecimal digits.
-std::string RandomKey();
 /// Compares in a time that does not tell where two secrets differ.
 bool SecretsEqual(std::string_view a, std::string_view b);
+
+/// Base64 of a random initialisation vector followed by the text under AES-128-CBC with PKCS7 padding.
+/// The cipher's key is the first 16 bytes of `key`.
+std::string EncryptText(std::string_view text, std::string_view key);
+std::string DecryptText(std::string_view encrypted, std::string_view key);
 
 }  // namespace lantern

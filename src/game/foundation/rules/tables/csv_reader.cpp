@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "engine/assets/content.h"
+#include "engine/core/crypto.h"
 #include "engine/core/log.h"
 #include "engine/core/text_util.h"
-#include "game/foundation/rules/tables/table_container.h"
 
 namespace lantern {
 namespace {
@@ -71,13 +71,13 @@ int ParseMember(const FieldInfo& field, std::string cell) {
 }  // namespace
 
 std::vector<CsvReader::Row> CsvReader::Read(std::string_view file, int headerLineIdx) {
-    const auto container = Content::Read(AssetPath(file));
+    const auto container = Content::Read(file);
     if (!container) {
         LogWarning("file not found : {}", file);
         return {};
     }
     LogInfo("Decrypt file : {}", file);
-    return Parse(DecryptTable(*container, tableKey), headerLineIdx);
+    return Parse(DecryptText(*container, tableKey), headerLineIdx);
 }
 
 std::vector<CsvReader::Row> CsvReader::Parse(std::string_view text, int headerLineIdx) {

@@ -23,9 +23,6 @@ public:
     /// The key that the tables were packed with. The program sets it from its settings.
     static inline std::string tableKey;
 
-    /// Where the table "Tables/Girl" lies in the packed content: "Tables/Girl.txt".
-    static std::string AssetPath(std::string_view file) { return std::string(file) + ".txt"; }
-
     /// No rows for a missing table.
     static std::vector<Row> Read(std::string_view file, int headerLineIdx = 0);
     /// The rows of a plain text. A separator counts only when an even number of quotes follows it.

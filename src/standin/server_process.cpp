@@ -1,0 +1,123 @@
+#include "standin/server_process.h"
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+
+#include "engine/core/error.h"
+#include "standin/control_channel.h"
+
+namespace lantern::standin {
+namespace {
+
+/// Where the child finds its end of the channel.
+constexpr int kChildChannel = 3;
+
+pid_t Spawn(std::vector<std::string> arguments, int channel) {
+    std::vector<char*> pointers;
+    for (std::string& argument : arguments) pointers.push_back(argument.data());
+    pointers.push_back(nullptr);
+
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_adddup2(&files, channel, kChildChannel);
+    posix_spawn_file_actions_addclosefrom_np(&files, kChildChannel + 1);
+    pid_t child = 0;
+    const int failure = posix_spawn(&child, pointers.front(), &files, nullptr, pointers.data(), environ);
+    posix_spawn_file_actions_destroy(&files);
+    if (failure != 0) throw Error("{} cannot be started: {}", arguments.front(), std::strerror(failure));
+    return child;
+}
+
+Json ResultOf(const std::optional<Json>& answer) {
+    if (!answer) throw Error("the stand-in server has ended");
+    if (const Json* error = answer->Find("error")) throw Error("stand-in server: {}", error->AsString());
+    return answer->At("result");
+}
+
+}  // namespace
+
+ServerProcess::ServerProcess(std::string dataFolder) : dataFolder_(std::move(dataFolder)) {
+    Start();
+}
+
+std::string ServerProcess::Url() const {
+    return fmt::format("http://127.0.0.1:{}", port_);
+}
+
+void ServerProcess::Start() try {
+    if (IsRunning()) return;
+    int ends[2];
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
+        throw Error("no socket pair: {}", std::strerror(errno));
+    channel_ = FileDescriptor(ends[0]);
+    child_ = Spawn({SiblingProgram("lantern-server"), "--data-dir", dataFolder_, "--port", std::to_string(port_),
+                    "--control-fd", std::to_string(kChildChannel)},
+                   FileDescriptor(ends[1]).Number());
+    port_ = ResultOf(ReceiveMessage(channel_.Number())).AsInt();
+    if (clock_) SetClock(*clock_);
+    if (seed_) SetSeed(*seed_);
+} catch (...) {
+    Stop();
+    throw;
+}
+
+void ServerProcess::Stop() {
+    if (!IsRunning()) return;
+    kill(child_, SIGKILL);
+    while (waitpid(child_, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    child_ = 0;
+    channel_ = FileDescriptor();
+}
+
+Json ServerProcess::Command(std::string_view name, Json arguments) {
+    if (!IsRunning()) throw Error("the stand-in server is stopped");
+    SendMessage(channel_.Number(), arguments.Set("command", name));
+    return ResultOf(ReceiveMessage(channel_.Number()));
+}
+
+void ServerProcess::SetClock(DateTime now) {
+    clock_ = now;
+    if (IsRunning()) Command("clock", Json::Object({{"now", now.UnixMilliseconds()}}));
+}
+
+void ServerProcess::SetSeed(int seed) {
+    seed_ = seed;
+    if (IsRunning()) Command("seed", Json::Object({{"seed", seed}}));
+}
+
+ServerProcess::Credentials ServerProcess::CreateAccount(std::string_view preset) {
+    const Json account = Command("create", Json::Object({{"preset", preset}}));
+    return {account.At("userId").AsString(), account.At("loginKey").AsString()};
+}
+
+Json ServerProcess::ReadAccount(std::string_view userId) {
+    return Command("read", Json::Object({{"userId", userId}}));
+}
+
+void ServerProcess::EditAccount(std::string_view userId, const Json& fields) {
+    Command("edit", Json::Object({{"userId", userId}, {"fields", fields}}));
+}
+
+void ServerProcess::RefuseNext(std::string_view action, std::string_view reason, int times) {
+    Command("refuse", Json::Object({{"action", action}, {"reason", reason}, {"times", times}}));
+}
+
+void ServerProcess::PushFields(std::string_view userId, const Json& fields) {
+    Command("pushFields", Json::Object({{"userId", userId}, {"fields", fields}}));
+}
+
+void ServerProcess::PushCharacter(std::string_view userId, std::string_view uniqueId) {
+    Command("pushCharacter", Json::Object({{"userId", userId}, {"uniqueId", uniqueId}}));
+}
+
+void ServerProcess::PushNotice(std::string_view userId, std::string_view message, double seconds) {
+    Command("pushNotice", Json::Object({{"userId", userId}, {"message", message}, {"seconds", seconds}}));
+}
+
+}  // namespace lantern::standin
