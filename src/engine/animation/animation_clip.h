@@ -65,8 +65,6 @@ struct AnimationClip {
     /// Keys for which `isForeign` holds belong to whatever holds the clip.
     static std::shared_ptr<const AnimationClip> Read(const Document& source,
                                                      bool (*isForeign)(std::string_view key) = nullptr);
-    /// Reads everything in `content/clips`; throws at the first mistake.
-    static void CheckLibrary();
 };
 
 }  // namespace lantern

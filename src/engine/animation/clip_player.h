@@ -61,7 +61,6 @@ private:
     std::size_t nextEvent_ = 0;
     unsigned starts_ = 0;
     bool finished_ = false;
-    const AnimationClip* bound_ = nullptr;
     std::vector<Binding> bindings_;
 };
 

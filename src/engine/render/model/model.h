@@ -29,8 +29,6 @@ public:
     static constexpr int kMaxJoints = 16;
 
     static Model FromDocument(const Document& source);
-    /// Reads and builds everything in `content/shapes`; throws at the first mistake.
-    static void CheckLibrary();
 
     explicit operator bool() const { return data_ != nullptr; }
 

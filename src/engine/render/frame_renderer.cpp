@@ -1,0 +1,43 @@
+#include "engine/render/frame_renderer.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/gl/world_painter.h"
+#include "engine/render/quality_settings.h"
+#include "engine/scene/screen.h"
+
+namespace lantern {
+
+struct FrameRenderer::Painters {
+    WorldPainter world;
+};
+
+FrameRenderer::FrameRenderer() : painters_(std::make_unique<Painters>()) {}
+
+FrameRenderer::~FrameRenderer() = default;
+
+void FrameRenderer::Draw() {
+    const glm::ivec2 size = Screen::Current().pixels;
+    const auto cameras = Camera::All();
+    std::optional<GlFramebuffer> multisampled;
+    if (const int samples = QualitySettings::Current().antiAliasing; samples > 0) {
+        multisampled.emplace(size.x, size.y, samples);
+    }
+    if (cameras.empty() || !cameras.front()->clears) WorldPainter::Clear(kBlack);
+    for (const auto& camera : cameras) {
+        if (camera->clears) WorldPainter::Clear(camera->background.WithAlpha(1));
+        painters_->world.Paint(*camera, size);
+    }
+    if (multisampled) multisampled->CopyBack();
+    multisampled.reset();
+
+    glViewport(0, 0, size.x, size.y);
+}
+
+Bitmap FrameRenderer::Capture() {
+    const glm::ivec2 size = Screen::Current().pixels;
+    const GlFramebuffer target(size.x, size.y);
+    Draw();
+    return target.Read();
+}
+
+}  // namespace lantern

@@ -1,0 +1,105 @@
+#include "engine/render/gl/draw_list.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/animation/clip_player.h"
+#include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
+#include "engine/scene/scene.h"
+
+namespace lantern {
+namespace {
+
+/// Above this many pixels to a unit the corners of the normal meshes show.
+constexpr float kFineDetailFrom = 190;
+/// Room for poses and shadows, which reach beyond a mesh at rest.
+constexpr float kCullingMargin = 1.5F;
+
+void PoseJoints(const MeshRenderer& renderer, const Mat4& world, DrawItem& item) {
+    const std::vector<Joint>& joints = renderer.model.Joints();
+    std::array<JointPose, Model::kMaxJoints> poses;
+    if (const auto player = renderer.GetComponent<ClipPlayer>()) player->Pose(joints, poses);
+
+    std::array<Mat4, Model::kMaxJoints> matrices;
+    item.jointCount = static_cast<int>(joints.size());
+    for (std::size_t index = 0; index < joints.size(); ++index) {
+        const Joint& joint = joints[index];
+        Mat4 local = glm::mat4_cast(poses[index].rotation);
+        for (int axis = 0; axis < 3; ++axis) local[axis] *= poses[index].scale[axis];
+        local[3] = glm::vec4(joint.pivot + poses[index].position, 1) - local * glm::vec4(joint.pivot, 0);
+        matrices[index] = (joint.parent < 0 ? world : matrices[joint.parent]) * local;
+        const Mat4 rows = glm::transpose(matrices[index]);
+        for (int row = 0; row < 3; ++row) item.rows[3 * index + row] = rows[row];
+    }
+}
+
+}  // namespace
+
+DrawList::DrawList(const Camera& camera, glm::ivec2 size, MeshBuffers& buffers)
+    : eyeRotation(camera.Owner().Rotation()), camera_(camera), buffers_(buffers) {
+    const Mat4 projection = camera.ProjectionMatrix(static_cast<float>(size.x) / static_cast<float>(size.y));
+    viewProjection = projection * camera.ViewMatrix();
+    pixelsPerUnit_ = projection[1][1] * static_cast<float>(size.y) / 2;
+    AddBelow(Scene::Current().Root());
+}
+
+void DrawList::AddBelow(const GameObject& parent) {
+    for (const auto& object : parent.ChildList()) {
+        if (!object->ActiveInHierarchy()) continue;
+        for (const auto& component : object->ComponentList()) {
+            if (!camera_.Shows(*object) || !component->IsRunning()) continue;
+            if (component->Class().Is(KeyOf<MeshRenderer>())) Add(static_cast<const MeshRenderer&>(*component));
+            if (component->Class().Is(KeyOf<ParticleSystem>())) {
+                particleSystems.push_back(static_cast<const ParticleSystem*>(component.get()));
+            }
+        }
+        AddBelow(*object);
+    }
+}
+
+void DrawList::Add(const MeshRenderer& renderer) {
+    if (!renderer.mesh && !renderer.model) return;
+    const auto bufferAt = [&](MeshDetail detail) {
+        return &buffers_.Of(renderer.mesh ? renderer.mesh : renderer.model.GetMesh(detail));
+    };
+    const Mat4 world = Place(renderer);
+    const float scale = std::max({Length(Vec3(world[0])), Length(Vec3(world[1])), Length(Vec3(world[2]))});
+    const MeshBuffer* normal = bufferAt(MeshDetail::Normal);
+    const Vec3 center(world * glm::vec4(normal->center, 1));
+    if (scale == 0 || !InView(center, normal->radius * scale + kCullingMargin)) return;
+
+    DrawItem& item = items.emplace_back();
+    item.renderer = &renderer;
+    item.distance = glm::dot(center - camera_.Owner().Position(), eyeRotation * kForward);
+    item.pixelsPerUnit = pixelsPerUnit_ / (camera_.orthographic ? 1 : std::max(item.distance, camera_.nearClip));
+    item.buffer = item.pixelsPerUnit * scale > kFineDetailFrom ? bufferAt(MeshDetail::Fine) : normal;
+    if (renderer.castsShadow) item.shadowBuffer = item.buffer == normal ? bufferAt(MeshDetail::Coarse) : normal;
+    item.mirrored = glm::determinant(glm::mat3(world)) < 0;
+    PoseJoints(renderer, world, item);
+}
+
+Mat4 DrawList::Place(const MeshRenderer& renderer) const {
+    const GameObject& object = renderer.Owner();
+    Mat4 world = object.WorldMatrix();
+    const glm::vec4 position = world[3];
+    if (renderer.billboard) {
+        world = glm::mat4_cast(eyeRotation);
+        for (int axis = 0; axis < 3; ++axis) world[axis] *= object.WorldScale()[axis];
+    } else if (renderer.turnToCamera != 0) {
+        const float sideOn = glm::dot(object.Forward(), eyeRotation * kRight);
+        world = glm::mat4_cast(AngleAxis(renderer.turnToCamera * sideOn, kUp)) * world;
+    }
+    world[3] = position;
+    return world;
+}
+
+bool DrawList::InView(Vec3 center, float radius) const {
+    const Mat4 rows = glm::transpose(viewProjection);
+    for (int side = 0; side < 4; ++side) {
+        const glm::vec4 plane = side % 2 == 0 ? rows[3] + rows[side / 2] : rows[3] - rows[side / 2];
+        if (glm::dot(plane, glm::vec4(center, 1)) < -radius * Length(Vec3(plane))) return false;
+    }
+    return true;
+}
+
+}  // namespace lantern

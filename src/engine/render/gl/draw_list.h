@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+
+#include "engine/render/gl/mesh_buffers.h"
+#include "engine/render/mesh_renderer.h"
+
+namespace lantern {
+
+class Camera;
+class ParticleSystem;
+
+/// One mesh in view, placed and posed.
+struct DrawItem {
+    const MeshRenderer* renderer;
+    const MeshBuffer* buffer;
+    /// The cheaper mesh for its shadow; none when it casts none.
+    const MeshBuffer* shadowBuffer;
+    float distance;
+    float pixelsPerUnit;
+    bool mirrored;
+    int jointCount;
+    /// For each joint, the three rows of its matrix from the model to the world.
+    std::array<glm::vec4, 3 * Model::kMaxJoints> rows;
+};
+
+/// What one camera sees of the current scene, in hierarchy order.
+class DrawList {
+public:
+    DrawList(const Camera& camera, glm::ivec2 size, MeshBuffers& buffers);
+
+    Mat4 viewProjection;
+    Quat eyeRotation;
+    std::vector<DrawItem> items;
+    std::vector<const ParticleSystem*> particleSystems;
+
+private:
+    void AddBelow(const GameObject& parent);
+    void Add(const MeshRenderer& renderer);
+    Mat4 Place(const MeshRenderer& renderer) const;
+    bool InView(Vec3 center, float radius) const;
+
+    const Camera& camera_;
+    MeshBuffers& buffers_;
+    /// At a distance of one.
+    float pixelsPerUnit_;
+};
+
+}  // namespace lantern

@@ -1,0 +1,136 @@
+#include "engine/render/gl/gl_objects.h"
+
+#include <numeric>
+
+#include "engine/core/error.h"
+
+namespace lantern {
+namespace {
+
+template <auto kGenerate, auto kDelete>
+GlName Generate() {
+    GLuint name = 0;
+    kGenerate(1, &name);
+    return {name, [](GLuint doomed) { kDelete(1, &doomed); }};
+}
+
+GlName Compile(GLenum kind, std::string_view body) {
+    GlName shader(glCreateShader(kind), glDeleteShader);
+    const std::string source = fmt::format("#version 300 es\nprecision highp float;\n{}", body);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    GLint compiled = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (compiled == GL_TRUE) return shader;
+    std::array<char, 1024> complaint{};
+    glGetShaderInfoLog(shader, complaint.size(), nullptr, complaint.data());
+    throw Error("a shader does not compile: {}", complaint.data());
+}
+
+void AttachStorage(GLuint renderbuffer, GLenum attachment, GLenum format, int width, int height, int samples) {
+    glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
+}
+
+}  // namespace
+
+GlTexture::GlTexture(int width, int height, const void* rgba) : name_(Generate<glGenTextures, glDeleteTextures>()) {
+    Bind();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+void GlTexture::Bind() const {
+    glBindTexture(GL_TEXTURE_2D, name_);
+}
+
+void GlTexture::Update(int x, int y, int width, int height, const void* rgba) {
+    Bind();
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+}
+
+GlProgram::GlProgram(std::string_view vertexSource, std::string_view fragmentSource)
+    : name_(glCreateProgram(), glDeleteProgram) {
+    glAttachShader(name_, Compile(GL_VERTEX_SHADER, vertexSource));
+    glAttachShader(name_, Compile(GL_FRAGMENT_SHADER, fragmentSource));
+    glLinkProgram(name_);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(name_, GL_LINK_STATUS, &linked);
+    if (linked == GL_TRUE) return;
+    std::array<char, 1024> complaint{};
+    glGetProgramInfoLog(name_, complaint.size(), nullptr, complaint.data());
+    throw Error("two shaders do not link: {}", complaint.data());
+}
+
+GlGeometry::GlGeometry(std::initializer_list<int> attributeSizes)
+    : array_(Generate<glGenVertexArrays, glDeleteVertexArrays>()),
+      vertices_(Generate<glGenBuffers, glDeleteBuffers>()),
+      indexes_(Generate<glGenBuffers, glDeleteBuffers>()) {
+    glBindVertexArray(array_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexes_);
+    const auto stride = static_cast<GLsizei>(std::reduce(attributeSizes.begin(), attributeSizes.end()) * sizeof(float));
+    std::size_t offset = 0;
+    for (GLuint location = 0; const int size : attributeSizes) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location++, size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
+        offset += size * sizeof(float);
+    }
+}
+
+void GlGeometry::UploadBytes(std::span<const std::byte> vertices, std::span<const GLuint> indexes, GLenum usage) {
+    glBindVertexArray(array_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size()), vertices.data(), usage);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexes.size_bytes()), indexes.data(), usage);
+}
+
+void GlGeometry::DrawTriangles(int firstIndex, int indexCount) const {
+    if (indexCount == 0) return;
+    glBindVertexArray(array_);
+    glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(firstIndex * sizeof(GLuint)));
+}
+
+GlFramebuffer::GlFramebuffer(int width, int height, int samples)
+    : width_(width),
+      height_(height),
+      name_(Generate<glGenFramebuffers, glDeleteFramebuffers>()),
+      color_(Generate<glGenRenderbuffers, glDeleteRenderbuffers>()),
+      depth_(Generate<glGenRenderbuffers, glDeleteRenderbuffers>()) {
+    GLint mostSamples = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &mostSamples);
+    samples = std::min(samples, mostSamples);
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &earlier_);
+    glBindFramebuffer(GL_FRAMEBUFFER, name_);
+    AttachStorage(color_, GL_COLOR_ATTACHMENT0, GL_RGBA8, width, height, samples);
+    AttachStorage(depth_, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, width, height, samples);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, earlier_);
+    throw Error("cannot draw off screen at {} x {}", width, height);
+}
+
+GlFramebuffer::~GlFramebuffer() {
+    glBindFramebuffer(GL_FRAMEBUFFER, earlier_);
+}
+
+Bitmap GlFramebuffer::Read() const {
+    Bitmap picture(width_, height_);
+    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, picture.bytes.data());
+    // GL hands over the bottom row first.
+    const auto row = [&](int y) { return picture.bytes.data() + std::size_t{4} * width_ * y; };
+    for (int y = 0; y < height_ / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(height_ - 1 - y));
+    return picture;
+}
+
+void GlFramebuffer::CopyBack() const {
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, earlier_);
+    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, name_);
+}
+
+}  // namespace lantern

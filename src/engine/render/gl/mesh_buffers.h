@@ -1,0 +1,45 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "engine/core/math.h"
+#include "engine/render/gl/gl_objects.h"
+
+namespace lantern {
+
+struct Mesh;
+
+/// A mesh on the graphics card.
+class MeshBuffer {
+public:
+    /// `Body` is the solid part without its trim.
+    enum class Part { Solid, Body, Halo };
+
+    explicit MeshBuffer(const Mesh& mesh);
+
+    void Draw(Part part) const;
+    bool HasHalo() const { return haloCount_ > 0; }
+
+    /// A sphere around the mesh at rest.
+    Vec3 center{0};
+    float radius = 0;
+
+private:
+    GlGeometry geometry_;
+    int solidCount_;
+    int bodyCount_;
+    int haloCount_;
+};
+
+/// Uploads each mesh when it is first drawn, and keeps it for as long as the mesh lives.
+class MeshBuffers {
+public:
+    const MeshBuffer& Of(const std::shared_ptr<const Mesh>& mesh);
+    void DropUnused();
+
+private:
+    std::map<std::weak_ptr<const Mesh>, MeshBuffer, std::owner_less<>> buffers_;
+};
+
+}  // namespace lantern

@@ -1,0 +1,72 @@
+#include "engine/render/gl/mesh_shader.h"
+
+#include <fmt/format.h>
+
+#include "engine/render/model/model.h"
+
+namespace lantern {
+namespace {
+
+using Kind = MeshShader::Kind;
+
+constexpr std::string_view kVertexHead = R"(
+layout(location = 0) in vec4 positionAndJoint;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in vec4 albedo;
+layout(location = 3) in vec3 emission;
+layout(location = 4) in vec3 hull;
+uniform mat4 viewProjection;
+uniform vec4 rows[3 * JOINTS];
+uniform vec4 tint;
+uniform vec3 toSun, toEye, sun, ambient;
+uniform float outlineWidth;
+out vec4 color;
+out vec4 shaded;
+void main() {
+    int row = JOINTS > 1 ? 3 * int(positionAndJoint.w) : 0;
+    mat3x4 toWorld = mat3x4(rows[row], rows[row + 1], rows[row + 2]);
+    vec3 world = vec4(positionAndJoint.xyz, 1.0) * toWorld;
+    vec3 facing = normalize(vec4(normal, 0.0) * toWorld);
+)";
+
+std::string_view VertexBody(Kind kind) {
+    switch (kind) {
+        // The light leans towards the eye, so that a face is never left in the dark.
+        case Kind::Toon:
+            return R"(
+    color = vec4((albedo.rgb * min(ambient + sun, 1.05) + emission) * tint.rgb, 1.0);
+    shaded.rgb = (albedo.rgb * (ambient + 0.35 * sun) + emission) * tint.rgb;
+    shaded.a = 0.5 + 30.0 * (dot(facing, normalize(toSun + 0.8 * toEye)) - 0.25);)";
+        case Kind::Outline:
+            return R"(
+    world += normalize(vec4(hull, 0.0) * toWorld) * outlineWidth;
+    color = vec4(((albedo.rgb + emission) * 0.24 + vec3(0.05, 0.02, 0.07)) * tint.rgb, 1.0);)";
+        case Kind::Plain:
+            return "color = vec4((albedo.rgb * (ambient + sun * max(dot(facing, toSun), 0.0)) + emission) * tint.rgb, "
+                   "1.0);";
+        case Kind::Flat: return "color = vec4(albedo.rgb + emission, 1.0) * vec4(tint.rgb, 1.0) * albedo.a * tint.a;";
+        case Kind::Glow: return "color = vec4((albedo.rgb + emission) * tint.rgb * albedo.a * tint.a, 0.0);";
+        case Kind::Shadow: break;
+    }
+    // Pressed onto the ground along the light, just above whatever paves it.
+    return "world -= toSun * max(world.y, 0.0) / max(toSun.y, 0.2); world.y = 0.04;";
+}
+
+std::string_view FragmentSource(Kind kind) {
+    if (kind == Kind::Shadow) return "uniform vec4 tint; out vec4 pixel; void main() { pixel = tint; }";
+    if (kind != Kind::Toon) return "in vec4 color; out vec4 pixel; void main() { pixel = color; }";
+    return R"(
+in vec4 color;
+in vec4 shaded;
+out vec4 pixel;
+void main() { pixel = vec4(mix(shaded.rgb, color.rgb, clamp(shaded.a, 0.0, 1.0)), 1.0); })";
+}
+
+}  // namespace
+
+MeshShader::MeshShader(Kind kind, bool jointed)
+    : program(fmt::format("#define JOINTS {}\n{}{}\ngl_Position = viewProjection * vec4(world, 1.0);\n}}",
+                          jointed ? Model::kMaxJoints : 1, kVertexHead, VertexBody(kind)),
+              FragmentSource(kind)) {}
+
+}  // namespace lantern

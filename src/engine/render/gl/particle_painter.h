@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/render/gl/gl_objects.h"
+#include "engine/render/particle_system.h"
+
+namespace lantern {
+
+/// Draws all the particles of one view in one call, with premultiplied blending already set.
+class ParticlePainter {
+public:
+    ParticlePainter();
+
+    void Paint(std::span<const ParticleSystem* const> systems, const Mat4& viewProjection, Quat eyeRotation);
+
+private:
+    struct Vertex {
+        Vec3 position;
+        Vec2 uv;
+        Color color;
+    };
+
+    void AddQuad(const ParticleSystem& system, const Particle& particle, Vec3 right, Vec3 up);
+
+    GlProgram program_;
+    GlTexture shapes_;
+    GlGeometry geometry_{3, 2, 4};
+    std::vector<Particle> particles_;
+    std::vector<Vertex> vertices_;
+    std::vector<GLuint> indexes_;
+};
+
+}  // namespace lantern

@@ -1,0 +1,131 @@
+#include "engine/render/gl/world_painter.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+
+namespace lantern {
+namespace {
+
+using Kind = MeshShader::Kind;
+using Part = MeshBuffer::Part;
+
+/// An outline is this share of the picture's height wide, and in close-ups at least this many units.
+constexpr float kOutlineShare = 1.35F / 720;
+constexpr float kThinnestOutline = 0.009F;
+
+/// None for the shadings that blend.
+std::optional<Kind> SolidKind(Shading shading) {
+    switch (shading) {
+        case Shading::Toon: return Kind::Toon;
+        case Shading::Outline: return Kind::Outline;
+        case Shading::Plain: return Kind::Plain;
+        case Shading::Unlit: return Kind::Flat;
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+void WorldPainter::Clear(Color color) {
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void WorldPainter::Paint(const Camera& camera, glm::ivec2 size) {
+    buffers_.DropUnused();
+    DrawList list(camera, size, buffers_);
+    if (list.items.empty() && list.particleSystems.empty()) return;
+    std::ranges::stable_sort(list.items, {}, &DrawItem::distance);
+
+    const Light fallback;
+    const Ref<Light> running = Light::Current();
+    const Light& light = running ? *running : fallback;
+    const Vec3 toSun = running ? -light.Owner().Forward() : list.eyeRotation * Normalized({-0.5F, 0.7F, -0.6F});
+    view_ = {list.viewProjection,
+             list.eyeRotation * -kForward,
+             toSun,
+             light.color,
+             light.ambient,
+             kOutlineShare * static_cast<float>(size.y)};
+
+    glViewport(0, 0, size.x, size.y);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    PaintSolids(list);
+
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    if (light.shadows == LightShadows::Hard) PaintShadows(list, light.shadowColor);
+
+    glDisable(GL_CULL_FACE);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    PaintSeeThrough(list);
+    if (!list.particleSystems.empty()) {
+        if (!particles_) particles_.emplace();
+        particles_->Paint(list.particleSystems, list.viewProjection, list.eyeRotation);
+    }
+
+    glDepthMask(GL_TRUE);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+}
+
+void WorldPainter::PaintSolids(const DrawList& list) {
+    for (const DrawItem& item : list.items) {
+        for (const Material& material : item.renderer->materials) {
+            const auto kind = SolidKind(material.shading);
+            if (!kind) continue;
+            Use(*kind, item, material.color * item.renderer->color);
+            // An outline is the inside of a slightly larger copy.
+            glCullFace(kind == Kind::Outline ? GL_FRONT : GL_BACK);
+            item.buffer->Draw(kind == Kind::Outline ? Part::Body : Part::Solid);
+        }
+    }
+    glCullFace(GL_BACK);
+}
+
+void WorldPainter::PaintShadows(const DrawList& list, Color color) {
+    // Taking the darker of two colours lets shadows overlap without a stencil.
+    glBlendEquation(GL_MIN);
+    for (const DrawItem& item : list.items) {
+        if (!item.shadowBuffer) continue;
+        Use(Kind::Shadow, item, color.WithAlpha(1));
+        item.shadowBuffer->Draw(Part::Body);
+    }
+    glBlendEquation(GL_FUNC_ADD);
+}
+
+void WorldPainter::PaintSeeThrough(const DrawList& list) {
+    for (auto item = list.items.rbegin(); item != list.items.rend(); ++item) {
+        for (const Material& material : item->renderer->materials) {
+            if (SolidKind(material.shading)) continue;
+            Use(material.shading == Shading::Additive ? Kind::Glow : Kind::Flat, *item,
+                material.color * item->renderer->color);
+            item->buffer->Draw(Part::Solid);
+        }
+        if (!item->buffer->HasHalo()) continue;
+        Use(Kind::Glow, *item, item->renderer->color);
+        item->buffer->Draw(Part::Halo);
+    }
+}
+
+void WorldPainter::Use(Kind kind, const DrawItem& item, Color tint) {
+    const bool jointed = item.jointCount > 1;
+    const MeshShader& shader = shaders_.try_emplace({kind, jointed}, kind, jointed).first->second;
+    shader.program.Use();
+    glFrontFace(item.mirrored ? GL_CCW : GL_CW);
+    glUniformMatrix4fv(shader.viewProjection, 1, GL_FALSE, &view_.viewProjection[0][0]);
+    glUniform4fv(shader.rows, 3 * item.jointCount, &item.rows[0][0]);
+    glUniform4f(shader.tint, tint.r, tint.g, tint.b, tint.a);
+    glUniform3fv(shader.toSun, 1, &view_.toSun[0]);
+    glUniform3fv(shader.toEye, 1, &view_.toEye[0]);
+    glUniform3f(shader.sun, view_.sun.r, view_.sun.g, view_.sun.b);
+    glUniform3f(shader.ambient, view_.ambient.r, view_.ambient.g, view_.ambient.b);
+    glUniform1f(shader.outlineWidth, std::max(view_.outlinePixels / item.pixelsPerUnit, kThinnestOutline));
+}
+
+}  // namespace lantern

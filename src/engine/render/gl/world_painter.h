@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/gl/draw_list.h"
+#include "engine/render/gl/mesh_shader.h"
+#include "engine/render/gl/particle_painter.h"
+
+namespace lantern {
+
+/// Draws what a camera sees: solid meshes, their shadows, see-through meshes from the back, then particles.
+/// It leaves depth testing, culling and blending off.
+class WorldPainter {
+public:
+    /// Fills the bound target with a colour.
+    static void Clear(Color color);
+
+    void Paint(const Camera& camera, glm::ivec2 size);
+
+private:
+    /// What every mesh of one view is drawn with.
+    struct View {
+        Mat4 viewProjection;
+        Vec3 toEye;
+        Vec3 toSun;
+        Color sun;
+        Color ambient;
+        float outlinePixels;
+    };
+
+    void PaintSolids(const DrawList& list);
+    void PaintShadows(const DrawList& list, Color color);
+    void PaintSeeThrough(const DrawList& list);
+    void Use(MeshShader::Kind kind, const DrawItem& item, Color tint);
+
+    View view_{};
+    MeshBuffers buffers_;
+    /// Each is compiled when it is first needed.
+    std::map<std::pair<MeshShader::Kind, bool>, MeshShader> shaders_;
+    std::optional<ParticlePainter> particles_;
+};
+
+}  // namespace lantern

@@ -1,0 +1,30 @@
+#include "engine/render/model/model.h"
+
+#include "engine/render/mesh.h"
+#include "engine/render/model/blueprint.h"
+
+namespace lantern {
+
+struct Model::Data {
+    Blueprint blueprint;
+    std::array<std::shared_ptr<const Mesh>, 3> meshes;
+};
+
+Model Model::FromDocument(const Document& source) {
+    Model model;
+    model.data_ = std::make_shared<Data>(Data{Blueprint::Read(source)});
+    return model;
+}
+
+const std::vector<Joint>& Model::Joints() const {
+    static const std::vector<Joint> unjointed{Joint{}};
+    return data_ ? data_->blueprint.joints : unjointed;
+}
+
+const std::shared_ptr<const Mesh>& Model::GetMesh(MeshDetail detail) const {
+    auto& mesh = data_->meshes.at(static_cast<std::size_t>(detail));
+    if (!mesh) mesh = std::make_shared<const Mesh>(data_->blueprint.Build(detail));
+    return mesh;
+}
+
+}  // namespace lantern
