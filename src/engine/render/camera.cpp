@@ -62,12 +62,12 @@ Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
     const Vec3 local = glm::conjugate(Owner().Rotation()) * (world - Owner().Position());
     const Vec2 half = HalfView(local.z, screen.AspectRatio());
     const Vec2 offset = half.y == 0 ? Vec2(0) : (Vec2(local) - ViewCenter(local.z)) / half;
-    return {(offset + 1.0F) * 0.5F * Vec2(screen.resolution), local.z};
+    return {(offset + 1.0F) * 0.5F * screen.Size(), local.z};
 }
 
 Vec3 Camera::ScreenToWorldPoint(Vec3 point) const {
     const Screen& screen = Screen::Current();
-    const Vec2 offset = Vec2(point) / Vec2(screen.resolution) * 2.0F - 1.0F;
+    const Vec2 offset = Vec2(point) / screen.Size() * 2.0F - 1.0F;
     const Vec3 local(ViewCenter(point.z) + offset * HalfView(point.z, screen.AspectRatio()), point.z);
     return Owner().Position() + Owner().Rotation() * local;
 }

@@ -8,7 +8,7 @@ namespace lantern {
 struct Bitmap;
 
 /// Shows the world along its object's forward axis; the object's scale has no effect on it.
-/// Screen points are in `Screen::resolution` units from the bottom left, and their z is the distance ahead.
+/// Screen points are in units of `Screen::Size()` from the bottom left, and their z is the distance ahead.
 class Camera : public Component {
 public:
     bool orthographic = false;

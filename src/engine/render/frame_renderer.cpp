@@ -4,11 +4,13 @@
 #include "engine/render/gl/world_painter.h"
 #include "engine/render/quality_settings.h"
 #include "engine/scene/screen.h"
+#include "engine/ui/ui_painter.h"
 
 namespace lantern {
 
 struct FrameRenderer::Painters {
     WorldPainter world;
+    UiPainter ui;
 };
 
 FrameRenderer::FrameRenderer() : painters_(std::make_unique<Painters>()) {}
@@ -31,6 +33,7 @@ void FrameRenderer::Draw() {
     multisampled.reset();
 
     glViewport(0, 0, size.x, size.y);
+    painters_->ui.Draw();
 }
 
 Bitmap FrameRenderer::Capture() {
