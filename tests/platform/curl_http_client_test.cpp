@@ -1,0 +1,88 @@
+#include "platform/curl_http_client.h"
+
+#include <arpa/inet.h>
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include "platform/files.h"
+
+namespace lantern {
+namespace {
+
+using testing::HasSubstr;
+
+/// The test plays the server on the client's own thread, which only works if the client never blocks.
+class CurlHttpClientTest : public testing::Test {
+protected:
+    void SetUp() override {
+        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        auto* generic = reinterpret_cast<sockaddr*>(&address);
+        socklen_t size = sizeof address;
+        ASSERT_EQ(bind(listener.Number(), generic, size) | listen(listener.Number(), 4) | getsockname(listener.Number(), generic, &size), 0);
+        url = fmt::format("http://127.0.0.1:{}/action", ntohs(address.sin_port));
+    }
+
+    /// Answers with `reply` once the request has come up to `ending`, and gives the request as it came.
+    std::string Exchange(HttpRequest request, std::string_view ending, std::string_view reply) {
+        Send(client, std::move(request));
+        FileDescriptor connection;
+        std::string received;
+        while (!received.ends_with(ending) && !response) {
+            client.Poll();
+            if (!connection.IsOpen()) connection = FileDescriptor(accept4(listener.Number(), nullptr, nullptr, SOCK_NONBLOCK));
+            for (char byte = 0; read(connection.Number(), &byte, 1) == 1;) received += byte;
+        }
+        EXPECT_EQ(write(connection.Number(), reply.data(), reply.size()), std::ssize(reply));
+        connection = FileDescriptor();
+        client.Finish();
+        return received;
+    }
+
+    void Send(HttpClient& sender, HttpRequest request) {
+        response.reset();
+        sender.Send(std::move(request), [this](const HttpResponse& given) { response = given; });
+        EXPECT_FALSE(response) << "answered inside Send";
+    }
+
+    static constexpr std::string_view kOk = "HTTP/1.0 200 OK\r\n\r\n{\"ok\":1}";
+    FileDescriptor listener{socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0)};
+    std::string url;
+    CurlHttpClient client;
+    std::optional<HttpResponse> response;
+};
+
+TEST_F(CurlHttpClientTest, PostsGetsAndUploads) {
+    EXPECT_THAT(Exchange({.url = url, .headers = {{"Content-Type", "application/json"}}, .body = "안녕"}, "안녕", kOk),
+                AllOf(HasSubstr("POST /action "), HasSubstr("Content-Type: application/json\r\n")));
+    EXPECT_EQ(response.value().error, "");
+    EXPECT_EQ(response.value().body, "{\"ok\":1}");
+
+    EXPECT_THAT(Exchange({.method = HttpRequest::Method::Get, .url = url}, "\r\n\r\n", kOk), HasSubstr("GET /action "));
+    EXPECT_THAT(Exchange({.url = url, .body = "bytes", .uploadName = "log"}, "--\r\n", kOk),
+                HasSubstr("name=\"log\"; filename=\"log\"\r\nContent-Type: multipart/form-data\r\n\r\nbytes\r\n"));
+}
+
+TEST_F(CurlHttpClientTest, BadRepliesAreErrors) {
+    for (const char* reply : {"HTTP/1.0 500 Oops\r\n\r\n{}", "HTTP/1.0 302 Found\r\nLocation: /elsewhere\r\n\r\n",
+                              "HTTP/1.0 200 OK\r\nContent-Length: 99\r\n\r\ncut", "nonsense", ""}) {
+        Exchange({.url = url, .body = "end"}, "end", reply);
+        EXPECT_NE(response.value().error, "") << reply;
+    }
+}
+
+TEST_F(CurlHttpClientTest, ASilentServerAnAbsentOneAndAnUnsafeAddressAreErrors) {
+    CurlHttpClient impatient(std::chrono::milliseconds(50));
+    const auto errorFrom = [&](const std::string& address) {
+        Send(impatient, {.url = address});
+        impatient.Finish();
+        return response.value().error;
+    };
+    EXPECT_THAT(errorFrom(url), HasSubstr("Timeout"));
+    listener = FileDescriptor();
+    EXPECT_NE(errorFrom(url), "");
+    EXPECT_THAT(errorFrom("http://game.test/action"), HasSubstr("must use https"));
+}
+
+}  // namespace
+}  // namespace lantern

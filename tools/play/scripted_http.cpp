@@ -1,0 +1,43 @@
+#include "play/scripted_http.h"
+
+#include "engine/core/error.h"
+
+namespace lantern {
+namespace {
+
+std::string PathOf(const std::string& url) {
+    const auto slash = url.find('/', url.find("//") + 2);
+    return slash == std::string::npos ? "/" : url.substr(slash);
+}
+
+}  // namespace
+
+void ScriptedHttp::Send(HttpRequest request, Callback onDone) {
+    sent.push_back({PathOf(request.url), request.body});
+    unsent_.push_back({std::move(request), std::move(onDone)});
+}
+
+void ScriptedHttp::Poll() {
+    if (!unsent_.empty()) beforeSending();
+    for (; !unsent_.empty(); unsent_.pop_front()) {
+        Exchange& exchange = answered_.emplace_back(std::move(unsent_.front()));
+        holding_ |= holdFrom_ && (holdFrom_->empty() || *holdFrom_ == PathOf(exchange.request.url));
+        wire_.Send(exchange.request, [&](const HttpResponse& response) { exchange.response = response; });
+        wire_.Finish();
+    }
+    if (holding_ || answered_.empty()) return;
+    for (const Exchange& exchange : std::exchange(answered_, {}))
+        Contain("HTTP reply", [&] { exchange.onDone(exchange.response); });
+}
+
+void ScriptedHttp::Release() {
+    holdFrom_.reset();
+    holding_ = false;
+}
+
+void ScriptedHttp::Drop() {
+    for (Exchange& exchange : answered_) exchange.response = {.error = "the connection broke"};
+    Release();
+}
+
+}  // namespace lantern

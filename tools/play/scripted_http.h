@@ -1,0 +1,51 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+
+#include "platform/curl_http_client.h"
+
+namespace lantern {
+
+/// Real HTTP in step with the frames: a request is answered before the next frame, however long the server
+/// takes, so that a run repeats exactly. It can also make replies late or lose them.
+class ScriptedHttp : public HttpClient {
+public:
+    struct Sent {
+        /// Such as "/endStage".
+        std::string path;
+        std::string body;
+    };
+
+    /// Every request so far, oldest first.
+    std::vector<Sent> sent;
+    /// Runs just before requests go to the server.
+    std::function<void()> beforeSending = [] {};
+
+    void Send(HttpRequest request, Callback onDone) override;
+    void Poll() override;
+
+    /// The server still handles requests, but from the next one to `path` (any, when empty) replies are kept back.
+    void Hold(std::string path = {}) { holdFrom_ = std::move(path); }
+    bool IsHoldingAReply() const { return holding_ && !answered_.empty(); }
+    void Release();
+    /// Turns the replies that were kept back into a broken connection, and ends the hold.
+    void Drop();
+
+    bool IsIdle() const { return unsent_.empty() && answered_.empty(); }
+
+private:
+    struct Exchange {
+        HttpRequest request;
+        Callback onDone;
+        HttpResponse response;
+    };
+
+    CurlHttpClient wire_;
+    std::deque<Exchange> unsent_;
+    std::deque<Exchange> answered_;
+    std::optional<std::string> holdFrom_;
+    bool holding_ = false;
+};
+
+}  // namespace lantern
