@@ -1,0 +1,234 @@
+#include "play/steps.h"
+
+#include <filesystem>
+
+#include "engine/core/text_util.h"
+#include "engine/scene/screen.h"
+#include "engine/ui/control.h"
+#include "platform/platform.h"
+#include "play/agreement.h"
+#include "play/scripted_http.h"
+
+namespace lantern {
+namespace {
+
+/// How long a check waits for what the last action set off.
+constexpr double kGraceSeconds = 2;
+
+double ParseSeconds(StepWords& words) { return words.Number("the number of seconds", 0, 1e6); }
+
+Vec2 ParsePoint(StepWords& words) {
+    const double x = words.Number("x", -1e4, 1e4);
+    return Vec2(x, words.Number("y", -1e4, 1e4));
+}
+
+Target ParseTarget(StepWords& words) {
+    Target target;
+    if (words.NextIsQuoted()) target.text = words.Text("");
+    if (!target.text || words.Take("in")) target.path = words.Text("a path or a quoted text");
+    if (words.Take("nth")) target.nth = static_cast<int>(words.Number("nth", 1, 1e6));
+    return target;
+}
+
+/// Waits until the target shows, or until it does not.
+Step Await(const Target& target, bool shown, double seconds) {
+    return [=](Run& run) {
+        if (run.game.WaitUntil(seconds, [&] { return SearchShown(target).empty() != shown; })) return;
+        if (shown) throw Error("{} does not show", target.Describe());
+        throw Error("{} shows, at {}", target.Describe(), SearchShown(target).at(0).object->Path());
+    };
+}
+
+Step AwaitTimed(StepWords& words, bool shown) {
+    const Target target = ParseTarget(words);
+    return Await(target, shown, words.AtEnd() ? 10 : ParseSeconds(words));
+}
+
+Step Count(StepWords& words) {
+    const auto wanted = static_cast<std::size_t>(words.Number("the count", 0, 1e6));
+    return [wanted, target = ParseTarget(words)](Run&) {
+        if (const auto found = Search(target).size(); found != wanted) throw Error("there are {} of {}", found, target.Describe());
+    };
+}
+
+Step Interactable(StepWords& words, bool wanted) {
+    return [wanted, target = ParseTarget(words)](Run&) {
+        const auto matches = SearchShown(target);
+        if (matches.empty()) throw Error("{} does not show", target.Describe());
+        const auto control = matches[0].object->GetComponentInParent<Control>();
+        if (!control) throw Error("{} is no control", target.Describe());
+        if (control->Answers() != wanted) throw Error("{} is {}", control->Owner().Path(), wanted ? "disabled" : "enabled");
+    };
+}
+
+Step Requested(StepWords& words, bool wanted) {
+    const std::string path = words.Text("the request's path");
+    if (!path.starts_with('/')) throw Error("a request's path begins with '/'");
+    return [=, part = words.TextOr("")](Run& run) {
+        const auto& sent = run.game.Http().sent;
+        std::size_t& checked = run.requestsChecked[path];
+        const bool found = run.game.WaitUntil(wanted ? kGraceSeconds : 0, [&] {
+            return std::any_of(sent.begin() + checked, sent.end(), [&](const ScriptedHttp::Sent& request) {
+                return request.path == path && request.body.find(part) != std::string::npos;
+            });
+        });
+        if (found != wanted) throw Error("{} {}{} since the last check", path, found ? "went out" : "did not go out", part.empty() ? "" : " with " + part);
+        checked = sent.size();
+    };
+}
+
+/// Checks one of the game's records of what it asked of the machine, and empties it.
+Step Recorded(StepWords& words, std::vector<std::string> Playthrough::*record) {
+    return [record, part = words.Text("what to look for")](Run& run) {
+        const auto entries = std::exchange(run.game.*record, {});
+        if (std::ranges::none_of(entries, [&](const std::string& entry) { return entry.find(part) != entry.npos; }))
+            throw Error("'{}' is not among [{}]", part, fmt::format("{}", fmt::join(entries, ", ")));
+    };
+}
+
+Step PressKey(StepWords& words) {
+    static const std::map<std::string, Key> keys = {{"enter", Key::Enter}, {"backspace", Key::Backspace}, {"delete", Key::Delete},
+        {"left", Key::Left}, {"right", Key::Right}, {"home", Key::Home}, {"end", Key::End}};
+    const std::string name = words.Text("the key");
+    if (!keys.contains(name)) throw Error("there is no key '{}'", name);
+    return [key = keys.at(name)](Run& run) { run.game.Press(key); };
+}
+
+Step MoveClock(StepWords& words) {
+    static const std::map<char, double> units = {{'s', 1}, {'m', 60}, {'h', 3600}, {'d', 86400}};
+    const std::string text = words.Text("a span such as +2h or a time such as 23:59:50");
+    if (text.starts_with('+') && units.contains(text.back())) {
+        if (const auto amount = ParseNumber(text.substr(1, text.size() - 2)))
+            return [seconds = *amount * units.at(text.back())](Run& run) { run.game.SetClock(WallClock::Now().AddSeconds(seconds)); };
+    } else if (const auto time = DateTime::TryParse("2000-01-01 " + text, 0)) {
+        return [intoDay = time->SecondsSince(time->Date())](Run& run) {
+            const DateTime today = WallClock::Now().Date().AddSeconds(intoDay);
+            run.game.SetClock(today > WallClock::Now() ? today : today.AddDays(1));
+        };
+    }
+    throw Error("'{}' is neither a span such as +2h nor a time such as 23:59:50", text);
+}
+
+Step SwitchServer(StepWords& words) {
+    if (words.Take("stop")) return [](Run& run) { run.game.StopServer(); };
+    if (words.Take("start")) return [](Run& run) { run.game.StartServer(); };
+    throw Error("server takes stop or start");
+}
+
+Step ControlServer(StepWords& words) {
+    const std::string command = words.Text("the command");
+    Json arguments = Json::Object();
+    while (!words.AtEnd()) {
+        const std::string key = words.Text("");
+        const std::string value = words.Text(fmt::format("the value of {}", key));
+        arguments.Set(key, Json::TryParse(value).value_or(value));
+    }
+    return [=](Run& run) { run.game.Control(command, arguments); };
+}
+
+Step Shot(StepWords& words) {
+    const std::string name = words.Text("the picture's name");
+    if (!name.ends_with(".png")) throw Error("a picture's name ends in .png");
+    return [=](Run& run) {
+        const std::string path = std::filesystem::path(run.pictureFolder) / name;
+        run.game.SavePicture(path);
+        fmt::print("saved {}\n", path);
+    };
+}
+
+void Agrees(Run& run) {
+    run.game.WaitUntil(kGraceSeconds, [&] { return run.game.Http().IsIdle(); });
+    const auto differences = DifferencesFromServer(run.game);
+    if (!differences.empty()) throw Error("the game and the server disagree:\n  {}", fmt::format("{}", fmt::join(differences, "\n  ")));
+}
+
+void Drop(Run& run) {
+    if (!run.game.Http().IsHoldingAReply()) throw Error("no reply is being held");
+    run.game.Http().Drop();
+    run.game.Settle();
+}
+
+void Release(Run& run) {
+    if (!run.game.Http().IsHoldingAReply()) throw Error("no reply is being held");
+    run.game.Http().Release();
+    run.game.Settle();
+}
+
+void Quits(Run& run) {
+    if (!run.game.WaitUntil(kGraceSeconds, [] { return Platform::Current().quitRequested; })) throw Error("the game does not quit");
+}
+
+using Words = StepWords&;
+
+// clang-format off
+const std::map<std::string, Step (*)(Words)> kSteps = {
+    {"tap", [](Words words) -> Step { return [target = ParseTarget(words)](Run& run) { run.game.Tap(target); }; }},
+    {"tap-at", [](Words words) -> Step { return [point = ParsePoint(words)](Run& run) { run.game.TapAt(point); }; }},
+    {"press", [](Words words) -> Step {
+        const Target target = ParseTarget(words);
+        return [target, seconds = ParseSeconds(words)](Run& run) { run.game.Tap(target, seconds); };
+    }},
+    {"drag", [](Words words) -> Step {
+        const Target target = ParseTarget(words);
+        return [target, way = ParsePoint(words)](Run& run) { run.game.Drag(target, way); };
+    }},
+    {"drag-at", [](Words words) -> Step {
+        const Vec2 point = ParsePoint(words);
+        return [point, way = ParsePoint(words)](Run& run) { run.game.DragAt(point, way); };
+    }},
+    {"scroll-to", [](Words words) -> Step {
+        return [target = ParseTarget(words)](Run& run) { run.game.ScrollTo(target); };
+    }},
+    {"type", [](Words words) -> Step { return [text = words.Text("the text")](Run& run) { run.game.Type(text); }; }},
+    {"key", PressKey},
+    {"back", [](Words) -> Step { return [](Run& run) { run.game.Press(Key::Escape); }; }},
+    {"size", [](Words words) -> Step { return [size = ParseSize(words)](Run&) { Screen::Current().pixels = size; }; }},
+
+    {"wait", [](Words words) -> Step { return [seconds = ParseSeconds(words)](Run& run) { run.game.Wait(seconds); }; }},
+    {"until", [](Words words) { return AwaitTimed(words, true); }},
+    {"gone", [](Words words) { return AwaitTimed(words, false); }},
+    {"clock", MoveClock},
+
+    {"see", [](Words words) { return Await(ParseTarget(words), true, 0); }},
+    {"absent", [](Words words) { return Await(ParseTarget(words), false, 0); }},
+    {"count", Count},
+    {"enabled", [](Words words) { return Interactable(words, true); }},
+    {"disabled", [](Words words) { return Interactable(words, false); }},
+    {"sent", [](Words words) { return Requested(words, true); }},
+    {"unsent", [](Words words) { return Requested(words, false); }},
+    {"opened", [](Words words) { return Recorded(words, &Playthrough::linksOpened); }},
+    {"heard", [](Words words) { return Recorded(words, &Playthrough::soundsPlayed); }},
+    {"agrees", [](Words) -> Step { return Agrees; }},
+    {"quits", [](Words) -> Step { return Quits; }},
+    {"expect-error", [](Words words) -> Step {
+        return [part = words.Text("a part of the error")](Run& run) {
+            run.errorsAwaited.push_back(part);
+            run.errorsAllowed.push_back(part);
+        };
+    }},
+
+    {"hold", [](Words words) -> Step { return [path = words.TextOr("")](Run& run) { run.game.Http().Hold(path); }; }},
+    {"release", [](Words) -> Step { return Release; }},
+    {"drop", [](Words) -> Step { return Drop; }},
+    {"server", SwitchServer},
+    {"control", ControlServer},
+
+    {"shot", Shot},
+    {"dump", [](Words) -> Step { return [](Run&) { fmt::print("{}", DescribeScreen()); }; }},
+};
+// clang-format on
+
+}  // namespace
+
+Step ParseStep(const std::string& name, StepWords& words) {
+    const auto found = kSteps.find(name);
+    if (found == kSteps.end()) throw Error("there is no step '{}'; docs/scenarios.md lists them", name);
+    return found->second(words);
+}
+
+glm::ivec2 ParseSize(StepWords& words) {
+    const double width = words.Number("the width", 64, 4096);
+    return glm::ivec2(width, words.Number("the height", 64, 4096));
+}
+
+}  // namespace lantern
