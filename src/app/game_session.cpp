@@ -3,8 +3,10 @@
 #include "app/data_folder.h"
 #include "engine/assets/resources.h"
 #include "engine/audio/audio_listener.h"
-#include "engine/core/log.h"
-#include "engine/scene/input.h"
+#include "engine/ui/event_system.h"
+#include "game/foundation/rules/tables/csv_reader.h"
+#include "game/foundation/rules/tol_const.h"
+#include "game/foundation/screens/alert_ui.h"
 #include "platform/http_client.h"
 #include "platform/platform.h"
 
@@ -14,6 +16,13 @@ GameSession::GameSession(const DataFolder& folder, Settings settings, Device dev
     // Action paths bring their own slash.
     for (std::string* url : {&settings.httpServerUrl, &settings.gateServerUrl}) url->resize(url->find_last_not_of('/') + 1);
     if (settings.gateServerUrl.empty()) settings.gateServerUrl = settings.httpServerUrl;
+
+    CsvReader::tableKey = settings.tableKey;
+    TOLConst::marketAppUrl = settings.links.marketAppUrl;
+    TOLConst::contactUSUrl = settings.links.contactUSUrl;
+    TOLConst::cafeUrl = settings.links.cafeUrl;
+    TOLConst::privacyUrl = settings.links.privacyUrl;
+    TOLConst::gameUrl = settings.links.gameUrl;
 
     Platform& platform = Platform::Current();
     platform.settings = std::move(settings);
@@ -25,13 +34,14 @@ GameSession::GameSession(const DataFolder& folder, Settings settings, Device dev
 
 void GameSession::Open(const std::string& sceneName) {
     Resources::LoadScene(sceneName);
+    if (!Platform::Current().preferences.SetAsideFile().empty() && AlertUI::instance)
+        AlertUI::ShowAlert("저장된 설정을 읽을 수 없어 새로 시작합니다.\n이전 파일은 데이터 폴더에 보관했습니다.", 15);
 }
 
 void GameSession::RunFrame(double realSeconds) {
     Platform::Current().http->Poll();
-    scene_.RunFrame(realSeconds);
+    RunInteractiveFrame(realSeconds);
     AudioListener::Current().Update();
-    Input::Current().EndFrame();
     SavePreferences();
 }
 

@@ -6,6 +6,8 @@
 #include "engine/scene/screen.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
+#include "game/foundation/rules/random_mt.h"
+#include "game/profile/user.h"
 #include "platform/offscreen_context.h"
 #include "platform/platform.h"
 #include "play/scripted_http.h"
@@ -32,7 +34,6 @@ struct Playthrough::Painter {
 
 Playthrough::Playthrough(const Options& options)
     : folder_(options.dataFolder.empty() ? temporaryFolder_.Path() : options.dataFolder),
-      seed_(options.seed),
       now_(options.start),
       http_(std::make_shared<ScriptedHttp>()) {
     // The device is in Korea wherever the run is.
@@ -43,10 +44,13 @@ Playthrough::Playthrough(const Options& options)
     settings.gateServerUrl.clear();
     settings.httpServerUrl = options.serverUrl;
     if (options.serverUrl.empty() && options.scene == GameSession::kMainScene) {
-        StartServer();
+        server_ = std::make_unique<standin::ServerProcess>(folder_.ServerFolder());
+        server_->SetSeed(options.seed);
         settings.httpServerUrl = server_->Url();
+        http_->beforeSending = [this] { server_->SetClock(now_); };
     }
-    http_->beforeSending = [this] { TellServerTheTime(); };
+    // The generator ignores the lowest bit of its seed.
+    RandomMT::SetSeed(options.seed * 2);
 
     WallClock::Inject([this] { return now_; });
     try {
@@ -150,6 +154,27 @@ void Playthrough::Press(Key key) {
 void Playthrough::SavePicture(const std::string& path) {
     if (!painter_) painter_ = std::make_unique<Painter>();
     painter_->renderer.Capture().SavePng(path);
+}
+
+standin::ServerProcess& Playthrough::Server() {
+    if (!server_) throw Error("this run has no local server");
+    server_->SetClock(now_);
+    return *server_;
+}
+
+std::string Playthrough::UserId() const {
+    std::string userId = Platform::Current().preferences.GetString(User::kUserIdKey);
+    if (userId.empty()) throw Error("the device has no account yet");
+    return userId;
+}
+
+/// The device becomes that of a returning player, who has agreed to the rules.
+void Playthrough::LoadAccount(const std::string& name) {
+    const auto [userId, loginKey] = Server().CreateAccount(name);
+    Preferences& preferences = Platform::Current().preferences;
+    preferences.SetString(User::kUserIdKey, userId);
+    preferences.SetString(User::kLoginKeyKey, loginKey);
+    preferences.SetInt("__rule__", 1);
 }
 
 void Playthrough::Touch(Vec2 point) {

@@ -9,7 +9,6 @@
 #include "app/data_folder.h"
 #include "app/game_session.h"
 #include "engine/core/date_time.h"
-#include "engine/core/json.h"
 #include "engine/scene/input.h"
 #include "play/screen_search.h"
 
@@ -70,11 +69,10 @@ public:
     void SavePicture(const std::string& path);
 
     ScriptedHttp& Http() { return *http_; }
-    void StopServer();
-    /// On the address and the data that it had.
-    void StartServer();
-    /// Sends a command down the local server's control channel.
-    Json Control(const std::string& command, Json arguments);
+    /// Throws when the run has no local server.
+    standin::ServerProcess& Server();
+    /// The account that the device logs in to. Throws before there is one.
+    std::string UserId() const;
 
     /// What the game asked of the machine, oldest first.
     std::vector<std::string> linksOpened;
@@ -89,13 +87,10 @@ private:
     /// The middle of the best match that has no problem.
     Vec2 Aim(const Target& target, Problem problem);
     void LoadAccount(const std::string& name);
-    void TellServerTheTime();
 
     TemporaryFolder temporaryFolder_;
     DataFolder folder_;
-    int seed_;
     DateTime now_;
-    int serverPort_ = 0;
     std::unique_ptr<standin::ServerProcess> server_;
     std::shared_ptr<ScriptedHttp> http_;
     std::optional<GameSession> session_;

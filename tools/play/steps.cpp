@@ -8,6 +8,7 @@
 #include "platform/platform.h"
 #include "play/agreement.h"
 #include "play/scripted_http.h"
+#include "standin/server_process.h"
 
 namespace lantern {
 namespace {
@@ -110,20 +111,40 @@ Step MoveClock(StepWords& words) {
 }
 
 Step SwitchServer(StepWords& words) {
-    if (words.Take("stop")) return [](Run& run) { run.game.StopServer(); };
-    if (words.Take("start")) return [](Run& run) { run.game.StartServer(); };
+    if (words.Take("stop")) return [](Run& run) { run.game.Server().Stop(); };
+    if (words.Take("start")) return [](Run& run) { run.game.Server().Start(); };
     throw Error("server takes stop or start");
 }
 
-Step ControlServer(StepWords& words) {
-    const std::string command = words.Text("the command");
-    Json arguments = Json::Object();
-    while (!words.AtEnd()) {
-        const std::string key = words.Text("");
+/// Pairs of a name and a value, which is JSON or else a text.
+Json ParseFields(StepWords& words) {
+    Json fields = Json::Object();
+    do {
+        const std::string key = words.Text("a field");
         const std::string value = words.Text(fmt::format("the value of {}", key));
-        arguments.Set(key, Json::TryParse(value).value_or(value));
+        fields.Set(key, Json::TryParse(value).value_or(value));
+    } while (!words.AtEnd());
+    return fields;
+}
+
+Step ControlServer(StepWords& words) {
+    if (words.Take("set"))
+        return [fields = ParseFields(words)](Run& run) { run.game.Server().EditAccount(run.game.UserId(), fields); };
+    if (words.Take("push"))
+        return [fields = ParseFields(words)](Run& run) { run.game.Server().PushFields(run.game.UserId(), fields); };
+    if (words.Take("character"))
+        return [id = words.Text("the girl's id")](Run& run) { run.game.Server().PushCharacter(run.game.UserId(), id); };
+    if (words.Take("notice")) {
+        const std::string message = words.Text("the message");
+        return [message, seconds = ParseSeconds(words)](Run& run) { run.game.Server().PushNotice(run.game.UserId(), message, seconds); };
     }
-    return [=](Run& run) { run.game.Control(command, arguments); };
+    if (words.Take("refuse")) {
+        const std::string action = words.Take("any") ? "" : words.Text("the request's path, or any");
+        const std::string reason = words.Text("the reason");
+        const int times = words.AtEnd() ? 1 : static_cast<int>(words.Number("how often", 1, 1e6));
+        return [=](Run& run) { run.game.Server().RefuseNext(action, reason, times); };
+    }
+    throw Error("control takes set, push, character, notice or refuse");
 }
 
 Step Shot(StepWords& words) {
@@ -136,10 +157,13 @@ Step Shot(StepWords& words) {
     };
 }
 
-void Agrees(Run& run) {
-    run.game.WaitUntil(kGraceSeconds, [&] { return run.game.Http().IsIdle(); });
-    const auto differences = DifferencesFromServer(run.game);
-    if (!differences.empty()) throw Error("the game and the server disagree:\n  {}", fmt::format("{}", fmt::join(differences, "\n  ")));
+Step Agrees(StepWords& words) {
+    std::vector<std::string> furtherFields;
+    while (!words.AtEnd()) furtherFields.push_back(words.Text(""));
+    return [=](Run& run) {
+        const auto differences = DifferencesFromServer(run.game, furtherFields);
+        if (!differences.empty()) throw Error("the game and the server disagree:\n  {}", fmt::format("{}", fmt::join(differences, "\n  ")));
+    };
 }
 
 void Drop(Run& run) {
@@ -198,7 +222,7 @@ const std::map<std::string, Step (*)(Words)> kSteps = {
     {"unsent", [](Words words) { return Requested(words, false); }},
     {"opened", [](Words words) { return Recorded(words, &Playthrough::linksOpened); }},
     {"heard", [](Words words) { return Recorded(words, &Playthrough::soundsPlayed); }},
-    {"agrees", [](Words) -> Step { return Agrees; }},
+    {"agrees", Agrees},
     {"quits", [](Words) -> Step { return Quits; }},
     {"expect-error", [](Words words) -> Step {
         return [part = words.Text("a part of the error")](Run& run) {

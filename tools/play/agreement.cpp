@@ -1,0 +1,68 @@
+#include "play/agreement.h"
+
+#include "engine/core/record_json.h"
+#include "game/profile/user.h"
+#include "play/playthrough.h"
+#include "play/scripted_http.h"
+#include "standin/server_process.h"
+
+namespace lantern {
+namespace {
+
+constexpr const char* kFields[] = {"gold", "dia", "stone", "highStone", "ingot", "artifactFragment", "runeCoin", "itemShopTicket",
+    "battleTicket", "resetTicket", "defenseTicket", "petLottoTicket", "petSelectTicket", "dungeonTicket", "items",
+    "myCharacters", "myTeams", "myPets", "artifacts"};
+
+/// The two sides may add the same amounts in another order.
+bool AboutEqual(double left, double right) { return std::abs(left - right) <= 1e-9 * std::max(std::abs(left), std::abs(right)); }
+
+void Compare(const std::string& path, const Json& ours, const Json& theirs, std::vector<std::string>& differences) {
+    if (ours.IsObject() && theirs.IsObject()) {
+        for (const auto& [key, value] : ours.Members())
+            Compare(path + "." + key, value, theirs.Has(key) ? theirs.At(key) : Json(), differences);
+        for (const auto& [key, value] : theirs.Members()) {
+            if (!ours.Has(key)) Compare(path + "." + key, Json(), value, differences);
+        }
+    } else if (ours.IsArray() && theirs.IsArray()) {
+        const auto& [left, right] = std::tie(ours.Items(), theirs.Items());
+        if (left.size() != right.size())
+            return differences.push_back(fmt::format("{}: the game has {} entries, the server {}", path, left.size(), right.size()));
+        for (std::size_t index = 0; index < left.size(); ++index)
+            Compare(fmt::format("{}[{}]", path, index), left[index], right[index], differences);
+    } else {
+        const bool amounts = ours.IsNumber() && theirs.IsNumber() && !(ours.IsInteger() && theirs.IsInteger());
+        if (amounts ? !AboutEqual(ours.AsDouble(), theirs.AsDouble()) : ours != theirs)
+            differences.push_back(fmt::format("{}: the game has {}, the server {}", path, ours.Dump(), theirs.Dump()));
+    }
+}
+
+/// What the player is shown. Only the order within a line-up means anything.
+Json Comparable(const Json& userInfo) {
+    auto info = FromJson<UserInfo>(userInfo);
+    info.gold = info.GetGold();
+    info.ingot = info.GetIngot();
+    std::ranges::stable_sort(info.myTeams, {}, &TeamInfo::teamType);
+    return ToJson(info);
+}
+
+}  // namespace
+
+std::vector<std::string> DifferencesFromServer(Playthrough& game, const std::vector<std::string>& furtherFields) {
+    if (!User::instance || !User::instance->loaded) throw Error("the player has not logged in");
+    constexpr double kLongestSync = 15;
+    game.WaitUntil(kLongestSync, [&] {
+        const UserInfo& info = *User::instance->userInfo;
+        return game.Http().IsIdle() && info.goldForSync == 0 && info.ingotForSync == 0;
+    });
+
+    const UserInfo& info = *User::instance->userInfo;
+    const Json ours = Comparable(ToJson(info));
+    const Json theirs = Comparable(game.Server().ReadAccount(info.userId).At("userInfo"));
+    std::vector<std::string> fields(std::begin(kFields), std::end(kFields));
+    fields.insert(fields.end(), furtherFields.begin(), furtherFields.end());
+    std::vector<std::string> differences;
+    for (const std::string& field : fields) Compare(field, ours.At(field), theirs.At(field), differences);
+    return differences;
+}
+
+}  // namespace lantern

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace lantern {
+
+class Playthrough;
+
+/// Compares the player's currencies, items, girls, line-ups and collections, and any further fields of `UserInfo`,
+/// with the server's account, once no request is under way. Gives one line for each difference.
+std::vector<std::string> DifferencesFromServer(Playthrough& game, const std::vector<std::string>& furtherFields = {});
+
+}  // namespace lantern
