@@ -1,6 +1,7 @@
 #include "play/agreement.h"
 
 #include "engine/core/record_json.h"
+#include "game/character/attribute_container.h"
 #include "game/profile/user.h"
 #include "play/playthrough.h"
 #include "play/scripted_http.h"
@@ -45,6 +46,15 @@ Json Comparable(const Json& userInfo) {
     return ToJson(info);
 }
 
+/// The game reads `myTeams` at the login, and from then on keeps its line-ups as lists of characters.
+std::vector<TeamInfo> CurrentLineUps() {
+    std::vector<TeamInfo> members;
+    for (int team = 0; team < TeamInfo::kTeamCount; ++team) {
+        for (const auto& member : User::instance->myTeamAttrs.at(team)) members.push_back({team, member->characterInfo()->characterIdx});
+    }
+    return members;
+}
+
 }  // namespace
 
 std::vector<std::string> DifferencesFromServer(Playthrough& game, const std::vector<std::string>& furtherFields) {
@@ -56,7 +66,7 @@ std::vector<std::string> DifferencesFromServer(Playthrough& game, const std::vec
     });
 
     const UserInfo& info = *User::instance->userInfo;
-    const Json ours = Comparable(ToJson(info));
+    const Json ours = Comparable(ToJson(info).Set("myTeams", ToJson(CurrentLineUps())));
     const Json theirs = Comparable(game.Server().ReadAccount(info.userId).At("userInfo"));
     std::vector<std::string> fields(std::begin(kFields), std::end(kFields));
     fields.insert(fields.end(), furtherFields.begin(), furtherFields.end());
