@@ -17,7 +17,8 @@ public:
     bool castsShadow = false;
     /// Keeps the camera's rotation, so that the model's x and y lie in the picture.
     bool billboard = false;
-    /// A figure seen side-on is drawn turned this many degrees towards the camera, so that its face shows.
+    /// A figure seen side-on is drawn turned this many degrees towards the camera, so that its face shows,
+    /// and mirrored when it faces right, so that its right hand never covers the face.
     float turnToCamera = 0;
     FIELDS(MeshRenderer, Component, model, materials, color, castsShadow, billboard, turnToCamera)
 

@@ -14,6 +14,8 @@ namespace {
 constexpr float kFineDetailFrom = 190;
 /// Room for poses and shadows, which reach beyond a mesh at rest.
 constexpr float kCullingMargin = 1.5F;
+/// A figure that faces the camera all but squarely is not mirrored.
+constexpr float kFlipFrom = 0.3F;
 
 void PoseJoints(const MeshRenderer& renderer, const Mat4& world, DrawItem& item) {
     const std::vector<Joint>& joints = renderer.model.Joints();
@@ -88,6 +90,7 @@ Mat4 DrawList::Place(const MeshRenderer& renderer) const {
     } else if (renderer.turnToCamera != 0) {
         const float sideOn = glm::dot(object.Forward(), eyeRotation * kRight);
         world = glm::mat4_cast(AngleAxis(renderer.turnToCamera * sideOn, kUp)) * world;
+        if (sideOn > kFlipFrom) world[0] = -world[0];
     }
     world[3] = position;
     return world;

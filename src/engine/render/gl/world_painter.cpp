@@ -12,8 +12,8 @@ using Kind = MeshShader::Kind;
 using Part = MeshBuffer::Part;
 
 /// An outline is this share of the picture's height wide, and in close-ups at least this many units.
-constexpr float kOutlineShare = 1.35F / 720;
-constexpr float kThinnestOutline = 0.009F;
+constexpr float kOutlineShare = 1.55F / 720;
+constexpr float kThinnestOutline = 0.011F;
 
 /// None for the shadings that blend.
 std::optional<Kind> SolidKind(Shading shading) {
