@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/speaker.h"
+#include "engine/core/error.h"
 #include "support/scene_test.h"
 
 namespace lantern {
@@ -61,7 +62,8 @@ TEST_F(AudioSourceTest, PlayReplacesTheClipWhileOneShotsOverlapButDoNotPileUp) {
     music.PlayOneShot({"Ui/Click"});
     music.clip = {"Ui/Reward"};
     music.Play();
-    EXPECT_THAT(speaker.Heard(), ElementsAre(testing::Key("Ui/Click"), testing::Key("Ui/Click"), testing::Key("Ui/Reward")));
+    EXPECT_THAT(speaker.Heard(),
+                ElementsAre(testing::Key("Ui/Click"), testing::Key("Ui/Click"), testing::Key("Ui/Reward")));
 }
 
 TEST_F(AudioSourceTest, ALoopEndsWithItsSourceAndASingleSoundRingsOut) {
