@@ -7,6 +7,7 @@
 
 #include "engine/assets/content.h"
 #include "engine/core/crypto.h"
+#include "pack/table_source.h"
 #include "sound/synthesiser.h"
 
 namespace lantern {
@@ -44,9 +45,12 @@ private:
     }
 
     /// Writes what `make` gives, unless the target is newer than all its inputs.
-    void Produce(const fs::path& target, const std::vector<fs::path>& inputs, const std::function<std::string()>& make) {
+    void Produce(const fs::path& target, const std::vector<fs::path>& inputs,
+                 const std::function<std::string()>& make) {
         wanted_.insert(target);
-        const auto older = [&](const fs::path& input) { return fs::last_write_time(input) < fs::last_write_time(target); };
+        const auto older = [&](const fs::path& input) {
+            return fs::last_write_time(input) < fs::last_write_time(target);
+        };
         if (fs::exists(target) && std::ranges::all_of(inputs, older)) return;
 
         // An interrupted build must not leave half a file that looks up to date.
@@ -82,9 +86,7 @@ private:
         for (const fs::path& file : FilesBelow(source_ / "tables")) {
             if (file.extension() != ".csv") continue;
             Produce(packed_ / "Tables" / file.stem(), {file, source_ / "settings.yaml"}, [&] {
-                // The game would read a final line break as one more row.
-                std::string text = Read(file);
-                text.resize(text.find_last_not_of("\r\n") + 1);
+                const std::string text = ExpandTable(Read(file), "content/tables/" + file.filename().string());
                 try {
                     return EncryptText(text, key.AsString());
                 } catch (const Error& error) {
@@ -99,7 +101,8 @@ private:
         const std::string instruments = "sound/instruments";
         for (const std::string& path : Content::ListDocuments("sound")) {
             if (path == instruments) continue;
-            Produce(packed_ / (path + ".wav"), {source_ / (path + ".yaml"), source_ / (instruments + ".yaml"), synthesiser_},
+            Produce(packed_ / (path + ".wav"),
+                    {source_ / (path + ".yaml"), source_ / (instruments + ".yaml"), synthesiser_},
                     [&] { return EncodeWav(Synthesise(Score::Read(Require(path), Require(instruments)))); });
         }
         RemoveLeftovers("sound");
