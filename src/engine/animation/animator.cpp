@@ -100,6 +100,7 @@ void Animator::OnDisable() {
 }
 
 void Animator::Update() {
+    if (!state_) return;
     for (const auto& exit : state_->exits) {
         if (GetBool(exit.flag) != exit.value) continue;
         Enter(States()[exit.state], States()[exit.state].fade);

@@ -128,8 +128,8 @@ std::vector<ClipPlayer::Binding> ClipPlayer::Bind(const AnimationClip& clip) con
             continue;
         }
         const auto& components = object->ComponentList();
-        const auto found = std::ranges::find(components, std::string_view(track.component),
-                                             [](const auto& component) { return component->Class().Name(); });
+        const auto found = std::ranges::find(components, ComponentClass::Find(track.component),
+                                             [](const auto& component) { return &component->Class(); });
         const FieldInfo* field = found == components.end() ? nullptr : (*found)->Class().FindField(track.field);
         if (!field || !CanAnimate(*field->type)) {
             throw Error("{} has no number, vector or colour {}.{}", object->name, track.component, track.field);

@@ -1,0 +1,57 @@
+#include <GLES3/gl3.h>
+#include <benchmark/benchmark.h>
+
+#include "engine/assets/resources.h"
+#include "engine/render/frame_renderer.h"
+#include "engine/render/gl/gl_objects.h"
+#include "engine/scene/game_time.h"
+#include "engine/scene/scene.h"
+#include "platform/offscreen_context.h"
+
+namespace lantern {
+namespace {
+
+void LoadFight(std::string_view scenery, std::string_view monster) {
+    Resources::LoadScene(Document::ParseYaml(fmt::format(R"(
+children:
+  Camera: {{extends: Scenery/MainCamera}}
+  Scenery: {{extends: Scenery/{}}}
+  $(id):
+    each: [{{id: Warrior, x: -9}}, {{id: Knight, x: -10}}, {{id: Witch, x: -11}}, {{id: Mage, x: -12}}, {{id: Cleric, x: -13}}]
+    extends: Models/$(id)
+    position: [$x, 0, 0]
+    rotation: [0, 90, 0]
+  Monster$(n): {{repeat: 8, extends: Models/{}, position: [-$(i), 0, 0], rotation: [0, 270, 0]}}
+)",
+                                                         scenery, monster),
+                                             "fight.yaml"));
+}
+
+/// Five girls and eight monsters at 1280 x 720, without the interface.
+void DrawAFight(benchmark::State& state, std::string_view scenery, std::string_view monster) {
+    const OffscreenContext context;
+    Scene scene;
+    LoadFight(scenery, monster);
+    FrameRenderer renderer;
+    const GlFramebuffer target(1280, 720);
+    // The first frame cuts the meshes and compiles the shaders.
+    renderer.Draw();
+    glFinish();
+    for (auto _ : state) {
+        scene.RunFrame(Time::kFixedStep);
+        renderer.Draw();
+        glFinish();
+    }
+}
+BENCHMARK_CAPTURE(DrawAFight, Stage, "Stage", "Slime")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(DrawAFight, Dungeon, "Dungeon", "SkeletonWarrior")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void AnimateAFightUndrawn(benchmark::State& state) {
+    Scene scene;
+    LoadFight("Stage", "Slime");
+    for (auto _ : state) scene.RunFrame(Time::kFixedStep);
+}
+BENCHMARK(AnimateAFightUndrawn)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace lantern
