@@ -7,14 +7,26 @@
 #include "game/foundation/rules/tables/csv_reader.h"
 #include "game/foundation/rules/tol_const.h"
 #include "game/foundation/screens/alert_ui.h"
+#include "game/profile/user.h"
 #include "platform/http_client.h"
 #include "platform/platform.h"
+#include "standin/services/local_services.h"
 
 namespace lantern {
+namespace {
+
+std::optional<Json> CurrentLogin() {
+    if (!User::instance || !User::instance->loaded) return std::nullopt;
+    const UserInfo& info = *User::instance->userInfo;
+    return Json::Object({{"userIdx", info.userIdx}, {"userId", info.userId}, {"httpToken", info.httpToken}});
+}
+
+}  // namespace
 
 GameSession::GameSession(const DataFolder& folder, Settings settings, Device device, std::shared_ptr<HttpClient> http) {
     // Action paths bring their own slash.
-    for (std::string* url : {&settings.httpServerUrl, &settings.gateServerUrl}) url->resize(url->find_last_not_of('/') + 1);
+    for (std::string* url : {&settings.httpServerUrl, &settings.gateServerUrl})
+        url->resize(url->find_last_not_of('/') + 1);
     if (settings.gateServerUrl.empty()) settings.gateServerUrl = settings.httpServerUrl;
 
     CsvReader::tableKey = settings.tableKey;
@@ -30,6 +42,7 @@ GameSession::GameSession(const DataFolder& folder, Settings settings, Device dev
     platform.device = std::move(device);
     platform.dataFolder = folder.Path();
     platform.http = std::move(http);
+    standin::InstallLocalServices(CurrentLogin);
 }
 
 void GameSession::Open(const std::string& sceneName) {

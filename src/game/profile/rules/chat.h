@@ -9,6 +9,9 @@ namespace lantern {
 
 /// One message of the world chat. Other players write these, so show their texts literally.
 struct Chat {
+    /// Where the messages lie in the database.
+    static constexpr const char* kWorldPath = "chat/worldChat";
+
     std::string userNickName;
     std::string message;
     std::int64_t userIdx = 0;

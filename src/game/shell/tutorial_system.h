@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace lantern {
+
+/// Knows whether the player is being taught, so that other screens keep out of the way.
+class TutorialSystem : public Component {
+public:
+    static inline Ref<TutorialSystem> instance;
+    FIELDS(TutorialSystem, Component)
+
+    /// A group of steps is due with the next stage.
+    bool reserveTutorial = false;
+
+    /// True until the first stage is cleared.
+    bool IsTutorial() const;
+
+private:
+    void Awake() override { instance = this; }
+};
+
+}  // namespace lantern
