@@ -1,0 +1,54 @@
+#include "standin/server/account_store.h"
+
+#include "engine/core/crypto.h"
+
+namespace lantern::standin {
+namespace {
+
+const Database::Table kAccounts("accounts (userIdx INTEGER PRIMARY KEY, record TEXT)");
+const Database::Table kNames("names (kind TEXT, name TEXT, userIdx INTEGER, PRIMARY KEY (kind, name))");
+
+}  // namespace
+
+std::string NewSecret() {
+    return EncodeHex(RandomBytes(16));
+}
+
+Shared<Account> AccountStore::Create() {
+    auto account = MakeShared<Account>();
+    UserInfo& info = account->userInfo;
+    info.userIdx = database_.Query("INSERT INTO accounts (record) VALUES ('{}') RETURNING userIdx").at(0).at(0).AsInt();
+    info.userId = NewSecret();
+    Claim("userId", info.userId, info.userIdx);
+    return account;
+}
+
+Shared<Account> AccountStore::Load(int userIdx) {
+    const auto rows = database_.Query("SELECT record FROM accounts WHERE userIdx = ?", {userIdx});
+    return rows.empty() ? nullptr : FromJson<Shared<Account>>(Json::Parse(rows[0][0].AsString()));
+}
+
+Shared<Account> AccountStore::LoadByUserId(std::string_view userId) {
+    const auto userIdx = Owner("userId", userId);
+    return userIdx ? Load(*userIdx) : nullptr;
+}
+
+void AccountStore::Save(Account& account) {
+    database_.Query("UPDATE accounts SET record = ? WHERE userIdx = ?",
+                    {account.Save().Dump(), account.userInfo.userIdx});
+}
+
+bool AccountStore::Claim(std::string_view kind, std::string_view name, int userIdx) {
+    return !database_.Query("INSERT OR IGNORE INTO names VALUES (?, ?, ?) RETURNING 1", {kind, name, userIdx}).empty();
+}
+
+std::optional<int> AccountStore::Owner(std::string_view kind, std::string_view name) {
+    const auto rows = database_.Query("SELECT userIdx FROM names WHERE kind = ? AND name = ?", {kind, name});
+    return rows.empty() ? std::nullopt : std::optional(rows[0][0].AsInt());
+}
+
+void AccountStore::Release(std::string_view kind, std::string_view name) {
+    database_.Query("DELETE FROM names WHERE kind = ? AND name = ?", {kind, name});
+}
+
+}  // namespace lantern::standin

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+
+#include "standin/server/account.h"
+#include "standin/server/database.h"
+
+namespace lantern::standin {
+
+/// The accounts in the database, and the names that lead to them.
+class AccountStore {
+public:
+    explicit AccountStore(Database& database) : database_(database) {}
+
+    /// An empty account with a fresh `userIdx` and `userId`.
+    Shared<Account> Create();
+    /// A copy of its own; none for an unknown number or id.
+    Shared<Account> Load(int userIdx);
+    Shared<Account> LoadByUserId(std::string_view userId);
+    void Save(Account& account);
+
+    /// Names are unique within their kind: "nickname", "receipt" and whatever else a family needs.
+    /// `Claim` is false when the name is taken, also by the same account.
+    bool Claim(std::string_view kind, std::string_view name, int userIdx);
+    std::optional<int> Owner(std::string_view kind, std::string_view name);
+    void Release(std::string_view kind, std::string_view name);
+
+private:
+    Database& database_;
+};
+
+/// 32 unguessable hexadecimal digits, for ids, keys and tokens.
+std::string NewSecret();
+
+}  // namespace lantern::standin
