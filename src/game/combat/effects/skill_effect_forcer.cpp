@@ -1,0 +1,45 @@
+#include "game/combat/effects/skill_effect_forcer.h"
+
+namespace lantern {
+
+REGISTER_COMPONENT(SkillEffectForcer);
+REGISTER_COMPONENT(SkillEffectImmune);
+
+namespace {
+
+bool IsPush(Forcer::Type type) {
+    return type == Forcer::Type::Pull || type == Forcer::Type::KnockBack;
+}
+
+}  // namespace
+
+bool SkillEffectForcer::StartDuration() {
+    const auto forcer = target->GetComponent<Forcer>();
+    if (forcerType == Forcer::Type::Stun)
+        return SkillEffectDuration::StartDuration() && forcer->AddForce(forcerType, this, {});
+
+    const bool pulls = forcerType == Forcer::Type::Pull;
+    const Ref<GameObject>& origin = pulls ? creator : sender;
+    if (!IsPush(forcerType) || !origin) return false;
+    // A push also moves a character that the same blow has killed.
+    StartDurationProtected();
+    const Vec3 away = Normalized(target->Position() - origin->Position());
+    return forcer->AddForce(forcerType, this, (pulls ? -away : away) * value);
+}
+
+void SkillEffectForcer::Undo() {
+    target->GetComponent<Forcer>()->RemoveForce(forcerType, this);
+}
+
+bool SkillEffectImmune::StartDuration() {
+    if ((!IsPush(forcerType) && forcerType != Forcer::Type::Stun) || !SkillEffectDuration::StartDuration())
+        return false;
+    target->GetComponent<Forcer>()->AddImmune(forcerType, this);
+    return true;
+}
+
+void SkillEffectImmune::Undo() {
+    target->GetComponent<Forcer>()->RemoveImmune(forcerType, this);
+}
+
+}  // namespace lantern

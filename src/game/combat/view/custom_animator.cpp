@@ -1,0 +1,21 @@
+#include "game/combat/view/custom_animator.h"
+
+#include "engine/animation/animation.h"
+
+namespace lantern {
+
+REGISTER_COMPONENT(CustomAnimator);
+
+void CustomAnimator::PlayAnimation(const std::string& clip) {
+    constexpr float kFadeSeconds = 0.01F;
+    if (currentAniName == "Dead") return;
+    animation->CrossFade(clip, kFadeSeconds);
+    currentAniName = clip;
+}
+
+void CustomAnimator::OnResurrect() {
+    currentAniName.clear();
+    PlayAnimation("Wait");
+}
+
+}  // namespace lantern

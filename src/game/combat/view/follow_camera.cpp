@@ -1,0 +1,36 @@
+#include "game/combat/view/follow_camera.h"
+
+#include "engine/render/camera.h"
+#include "engine/scene/input.h"
+#include "engine/scene/screen.h"
+
+namespace lantern {
+
+REGISTER_COMPONENT(FollowCamera);
+
+void FollowCamera::Start() {
+    cam = GetComponent<Camera>();
+    MINIMUM_SCROLL_START_DRAG_DISTANCE_THRESHOLD = Screen::Current().dpi * 0.1F / 2.54F;
+    mouseDownPos = Input::Current().pointer;
+}
+
+void FollowCamera::Update() {
+    const Input& input = Input::Current();
+    if (input.touches.size() > 1) return;
+    const auto touchIs = [&](TouchPhase phase) { return !input.touches.empty() && input.touches[0].phase == phase; };
+    if (input.pointerWentDown || touchIs(TouchPhase::Began)) {
+        mouseDownPos = input.pointer;
+        drag = true;
+    } else if (input.pointerWentUp || touchIs(TouchPhase::Ended)) {
+        drag = false;
+    }
+    if (!drag || glm::distance(input.pointer, mouseDownPos) <= MINIMUM_SCROLL_START_DRAG_DISTANCE_THRESHOLD) return;
+
+    const Vec3 position = Owner().Position();
+    const Vec3 way =
+        cam->ScreenToWorldPoint({input.pointer, position.z}) - cam->ScreenToWorldPoint({mouseDownPos, position.z});
+    Owner().SetPosition(position -
+                        Owner().Rotation() * way * (CAMERA_SCROLL_SENSITIVITY_MULTIFLIER * SCROLL_SPEED_FACTOR));
+}
+
+}  // namespace lantern

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/core/color.h"
+#include "game/combat/pool_object.h"
+
+namespace lantern {
+
+class TextMesh;
+
+/// A pooled number or word that pops up over a character. It stands at a screen point, under a camera
+/// of its own that sees the screen's area.
+class TextMeshValue : public PoolObject<TextMeshValue> {
+public:
+    MEMBER_ENUM(Type, Damage, Heal, LevelUp, ExpUp, Value, Shield);
+    static constexpr Color kRed{1, 0, 0, 1};
+    static constexpr Color kGreen{0, 1, 0, 1};
+
+    float lifeTime = 1;
+    Ref<TextMesh> textMesh;
+    /// Optional: a second mesh, and an object whose meshes form an outline, all showing the same text.
+    Ref<TextMesh> textMeshShadow;
+    Ref<GameObject> outlineParent;
+    /// In the world, from the character's position.
+    Vec3 offSet;
+    FIELDS(TextMeshValue, PoolObject<TextMeshValue>, lifeTime, textMesh, textMeshShadow, outlineParent, offSet)
+
+    /// Sets up the pool, and loads and preloads the six styles.
+    static void StaticInit(std::string poolName, const Ref<GameObject>& parent);
+    /// Takes and places a text for the caller to fill. None for an unknown type.
+    static Ref<TextMeshValue> Spawn(Type type, Vec3 position);
+    /// The same over a character, but none while the battle view is not on screen.
+    static Ref<TextMeshValue> SpawnOver(Type type, const GameObject& character);
+    static void ShowWord(const GameObject& character, const std::string& word, Color color);
+
+    void SetDamage(double value, bool isCritical);
+    void SetValue(double value, bool isCritical);
+    void SetExp(double value);
+    void SetString(const std::string& info);
+    void SetBattleInfo(const std::string& info, Color color);
+
+protected:
+    void Awake() override;
+    void OnEnable() override { despawnTime = lifeTime; }
+
+private:
+    std::vector<Ref<TextMesh>> textMeshOutlines;
+};
+
+}  // namespace lantern
