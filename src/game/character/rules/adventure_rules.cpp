@@ -51,6 +51,10 @@ int FinishedRuns(float remainTime, float runTime) {
     return SaturateTo<int>(std::trunc(std::min(-remainTime, kLongestAdventureAbsence) / runTime) + 1.0);
 }
 
+int CompleteNowRuns(float runTime) {
+    return SaturateTo<int>(10'800 / runTime);
+}
+
 double AdventureReward(const AdventureCsvData& row, int level, const UserStats& userStats, double runs) {
     if (row.rewards.empty()) return 0;
     const double growth = row.rewardIncreaseType1 == TOLReward::IncreaseType::add

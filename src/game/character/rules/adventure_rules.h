@@ -28,6 +28,8 @@ float AdventureTime(const AdventureCsvData& row, int level, const UserStats& use
 float AdventureUpgradeTime(const AdventureCsvData& row, int level);
 /// The runs that are over when the first has `remainTime` left, which is negative once it is overdue.
 int FinishedRuns(float remainTime, float runTime);
+/// The runs that gems finish at once: as many as fit in three hours.
+int CompleteNowRuns(float runTime);
 
 /// The amount that `runs` runs pay of the row's reward.
 double AdventureReward(const AdventureCsvData& row, int level, const UserStats& userStats, double runs = 1);
