@@ -18,6 +18,9 @@ struct Battlefield {
     Hook<double()> damageFactor;
     /// The number of the player's line-up that is on the field.
     Hook<int()> activeTeam;
+    /// Whether the stage loop, or PVP, is in any state but ready. A character who joins then stays hidden.
+    Hook<bool()> stageUnderWay;
+    Hook<bool()> pvpUnderWay;
     /// The attacker and the damage, after reductions and before shields.
     Event<AttributeContainer&, double> eventDamageDealt;
 

@@ -1,4 +1,4 @@
-#include "small_tables.h"
+#include "game/character/small_tables.h"
 
 #include "engine/core/record_json.h"
 

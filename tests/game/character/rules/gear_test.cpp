@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "../small_tables.h"
 #include "game/character/rules/account_stats.h"
+#include "game/character/small_tables.h"
 
 namespace lantern {
 namespace {

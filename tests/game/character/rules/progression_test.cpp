@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
-#include "../small_tables.h"
 #include "game/character/rules/account_stats.h"
 #include "game/character/rules/adventure_rules.h"
 #include "game/character/rules/collection_prices.h"
 #include "game/character/rules/growth_rules.h"
+#include "game/character/small_tables.h"
 #include "game/profile/rules/user_info.h"
 
 namespace lantern {

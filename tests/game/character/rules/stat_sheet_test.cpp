@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "../small_tables.h"
+#include "game/character/small_tables.h"
 
 namespace lantern {
 namespace {

@@ -1,0 +1,71 @@
+#include "game/character/roster_fixture.h"
+#include "game/character/rules/account_stats.h"
+#include "game/combat/battlefield.h"
+
+namespace lantern {
+namespace {
+
+TEST_F(RosterTest, BeforeTheLoginEveryObtainableCharacterExistsUnowned) {
+    EXPECT_FALSE(Profile().GetAttrByUniqueId("Slime"));
+    EXPECT_TRUE(Warrior().Owner().ActiveSelf());
+    EXPECT_FALSE(Archer().Owner().ActiveSelf());
+    EXPECT_EQ(Archer().characterInfo()->grade, 0);
+
+    LogIn();
+    Profile().AddAllExp(100);
+    EXPECT_EQ(warrior->level, 2);
+    EXPECT_EQ(Archer().characterInfo()->level, 1);
+}
+
+TEST_F(RosterTest, BindingAppliesEachBonusOnceHoweverOftenTheLoginRuns) {
+    warrior->level = 4;
+    warrior->equippedItems[4] = SmallTables::Sword();
+    AddMissingAdventures(*warrior, SmallTables::Row("Warrior"));
+    warrior->adventures[2]->level = 3;
+    warrior->adventures[3]->level = 3;
+    for (int login = 0; login < 2; ++login) {
+        LogIn();
+        EXPECT_DOUBLE_EQ(Warrior().attack, 14 * 1.45 * 1.45 * 1.45 + (150 + 12) * 2);
+        EXPECT_EQ(Profile().userStats[UserStat::stageGoldUp], 1.5);
+    }
+}
+
+TEST_F(RosterTest, ACharacterWhoJoinsDuringABattleStaysHidden) {
+    Battlefield::Current().stageUnderWay.Add([] { return true; });
+    Battlefield::Current().pvpUnderWay.Add([] { return true; });
+    LogIn();
+    Archer().AddGrade(1);
+    EXPECT_FALSE(Warrior().Owner().ActiveSelf());
+    EXPECT_FALSE(Archer().Owner().ActiveSelf());
+}
+
+TEST_F(RosterTest, AnUnknownRecordStaysUnboundInItsPlace) {
+    Profile().userInfo->myCharacters = {SmallTables::Character("Ghost"), warrior};
+    Profile().InitAttr(0);
+    Profile().InitAttr(1);
+    EXPECT_EQ(Warrior().myCharacterIdx, 1);
+}
+
+TEST_F(RosterTest, CollectionsTakeEffectAtOnceAndAsTheNextLoginWill) {
+    LogIn();
+    std::vector<UserStat> announced;
+    Profile().EventChangeUserStat.Add([&](UserStat stat, double) { announced.push_back(stat); });
+
+    Profile().AddArtifact(MakeShared<ArtifactInfo>(ArtifactInfo{.uniqueId = "Purse", .level = 1, .grade = 1}));
+    Profile().UpgradeArtifact("Purse");
+    Profile().AddPetInfo(MakeShared<PetInfo>("Fox", 0));
+    const auto fox = Profile().GetPetInfoByUniqueId("Fox");
+    for (int star = 0; star < 5; ++star) Profile().UpgradePet(fox);
+
+    using enum UserStat;
+    EXPECT_THAT(announced, testing::ElementsAre(stageGoldUp, stageGoldUp, stageGoldUp, speedUp));
+    EXPECT_DOUBLE_EQ(Profile().GetUserStat(stageGoldUp), AccountStats(*Profile().userInfo)[stageGoldUp]);
+    EXPECT_DOUBLE_EQ(Profile().GetUserStat(stageGoldUp), 1.2 * 1.1F);
+    EXPECT_EQ(Warrior().haste, 7);
+    EXPECT_EQ(Archer().haste, 0) << "she is not owned";
+    EXPECT_ANY_THROW(Profile().UpgradePet(fox));
+    EXPECT_EQ(fox->upgrade, 5);
+}
+
+}  // namespace
+}  // namespace lantern
