@@ -7,6 +7,7 @@
 #include "game/foundation/rules/tables/csv_reader.h"
 #include "game/foundation/rules/tol_const.h"
 #include "game/foundation/screens/alert_ui.h"
+#include "game/profile/initializer.h"
 #include "game/profile/user.h"
 #include "platform/http_client.h"
 #include "platform/platform.h"
@@ -18,7 +19,10 @@ namespace {
 std::optional<Json> CurrentLogin() {
     if (!User::instance || !User::instance->loaded) return std::nullopt;
     const UserInfo& info = *User::instance->userInfo;
-    return Json::Object({{"userIdx", info.userIdx}, {"userId", info.userId}, {"httpToken", info.httpToken}});
+    return Json::Object({{"userIdx", info.userIdx},
+                         {"userId", info.userId},
+                         {"httpToken", info.httpToken},
+                         {"buildNum", Initializer::clientBuildNum}});
 }
 
 }  // namespace

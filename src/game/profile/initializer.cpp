@@ -7,6 +7,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/markup.h"
 #include "engine/ui/text.h"
+#include "game/combat/projectiles/projectile.h"
+#include "game/combat/view/effect.h"
+#include "game/combat/view/text_mesh_value.h"
 #include "game/foundation/rules/tables/game_tables.h"
 #include "game/foundation/screens/popup_confirm.h"
 #include "game/modes/text_reward.h"
@@ -58,6 +61,9 @@ void SetFirstStates() {
 
 void PreparePools() {
     TextReward::LoadResources();
+    TextMeshValue::StaticInit("TextMeshValues", Scene::Current().Find("TextMeshCamera"));
+    PoolObject<Effect>::StaticInit("Effects", nullptr);
+    PoolObject<Projectile>::StaticInit("Projectiles", nullptr);
 }
 
 bool IsDeveloper(const Platform& platform) {

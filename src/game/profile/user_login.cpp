@@ -5,6 +5,7 @@
 #include "game/foundation/rules/json_object_extension.h"
 #include "game/foundation/rules/tables/shop_csv_data.h"
 #include "game/foundation/screens/alert_ui.h"
+#include "game/modes/stage/stage_system.h"
 #include "game/profile/device_util.h"
 #include "game/profile/http_network_manager.h"
 #include "game/profile/rules/calendar.h"
@@ -28,6 +29,13 @@ void PrepareItems(const std::vector<Shared<ItemInfo>>& items) {
         item->SetValues();
         item->idx = idx++;
     }
+}
+
+void StartStageLoop(int stageNum) {
+    StageSystem& stages = *StageSystem::instance;
+    stages.RefreshGameTimeScale();
+    stages.SetCurrentStageInfo(stages.GetStageInfos(stageNum).at(0));
+    stages.StartStage();
 }
 
 }  // namespace
@@ -71,6 +79,7 @@ Routine User::StartGame(Json reply) {
         for (const auto& [id, attr] : myAttrs) attr->Owner().SetActive(false);
         // The server pays for as much of this as the player was really away.
         GetOffLineReward(kMaxOffLineSeconds);
+        StartStageLoop(userInfo->currentStageNum);
         eventStartGame.Raise();
     });
     if (!started) {

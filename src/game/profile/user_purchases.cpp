@@ -1,6 +1,7 @@
 #include "engine/core/record_json.h"
 #include "game/foundation/rules/json_object_extension.h"
 #include "game/foundation/rules/tables/shop_csv_data.h"
+#include "game/modes/stage/stage_system.h"
 #include "game/profile/rules/mail_info.h"
 #include "game/profile/rules/purchase_rules.h"
 #include "game/profile/user.h"
@@ -11,6 +12,7 @@ void User::PurchaseProduct(const std::string& productId) {
     const BookedPurchase booked = BookPurchase(*userInfo, ShopCsvData::dict.At(productId));
     if (booked.weekday) purchasedWeeklyProducts[*booked.weekday] = true;
     if (booked.rewardUpCounter) AddStageRewardUpCount(*booked.rewardUpCounter, 1);
+    if (productId == "etc_speed2x") StageSystem::instance->RefreshGameTimeScale();
     EventPurchaseProduct.Raise(productId, GetPurchasedProductCount(productId));
 }
 

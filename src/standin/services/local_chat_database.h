@@ -12,7 +12,7 @@ namespace lantern::standin {
 /// player who is logged in; a server that has no chat leaves it silent.
 class LocalChatDatabase : public ChatDatabase {
 public:
-    /// "userIdx", "userId" and "httpToken"; none before the login.
+    /// The envelope of the player's requests; none before the login.
     using Login = std::function<std::optional<Json>()>;
 
     explicit LocalChatDatabase(Login login) : login_(std::move(login)) {}

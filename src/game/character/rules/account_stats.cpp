@@ -11,6 +11,7 @@
 #include "game/foundation/rules/tables/artifact_csv_data.h"
 #include "game/foundation/rules/tables/level_csv_data.h"
 #include "game/foundation/rules/tables/pet_csv_data.h"
+#include "game/profile/rules/purchase_rules.h"
 #include "game/profile/rules/user_info.h"
 
 namespace lantern {
@@ -18,13 +19,6 @@ namespace {
 
 using UpgradeType = AdventureCsvData::UpgradeType;
 using IncreaseType = TOLReward::IncreaseType;
-
-constexpr double kStageBoost = 100;
-constexpr std::array<std::pair<const char*, UserStat>, 3> kStageBoostCounters{{
-    {"gold_reward_up_count", UserStat::stageGoldUp},
-    {"exp_reward_up_count", UserStat::stageExpUp},
-    {"ingot_reward_up_count", UserStat::stageIngotUp},
-}};
 
 bool CountsFromZero(UserStat stat) {
     return stat == UserStat::breakthrough6 || stat == UserStat::speedUp;
@@ -117,8 +111,8 @@ UserStats AccountStats(const UserInfo& userInfo) {
     for (const auto& character : userInfo.myCharacters) {
         for (const auto& adventure : character->adventures) ApplyAdventureLevels(userStats, *adventure);
     }
-    for (const auto& [counter, stat] : kStageBoostCounters) {
-        if (userInfo.periodProducts.ValueOr(counter, 0) >= 1) userStats[stat] *= kStageBoost;
+    for (const auto& [key, count] : userInfo.periodProducts) {
+        if (const auto stat = RewardUpStat(key); stat && count >= 1) userStats[*stat] *= kRewardUpFactor;
     }
     return userStats;
 }
