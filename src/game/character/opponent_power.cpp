@@ -1,4 +1,4 @@
-// Measuring an opponent's character takes a scene, because its passive skills count.
+// An opponent's character is measured on a real object, built the way a battle would build it.
 
 #include "engine/scene/scene.h"
 #include "game/character/attribute_container.h"

@@ -26,6 +26,8 @@ struct Preset {
     int collected;
     /// Scales every currency.
     double wealth;
+    /// The adventure that runs on each character who has it.
+    std::string_view running;
 };
 
 constexpr Preset kPresets[] = {
@@ -37,7 +39,8 @@ constexpr Preset kPresets[] = {
      .grade = 4,
      .itemGrade = 3,
      .collected = 4,
-     .wealth = 100},
+     .wealth = 100,
+     .running = "mining"},
 };
 
 void Collect(UserInfo& info, int count) {
@@ -52,6 +55,16 @@ void Collect(UserInfo& info, int count) {
     }
 }
 
+void StartRunning(UserInfo& info, std::string_view adventureId, DateTime now) {
+    for (const auto& character : info.myCharacters) {
+        for (const auto& adventure : character->adventures) {
+            if (adventure->uniqueId != adventureId) continue;
+            adventure->state = AdventureState::Progress;
+            adventure->startTime = now;
+        }
+    }
+}
+
 void Grow(Call& call, const Preset& preset) {
     using enum RewardType;
     UserInfo& info = call.Info();
@@ -62,6 +75,7 @@ void Grow(Call& call, const Preset& preset) {
     for (const auto& character : info.myCharacters)
         TrainCharacter(*character, call.dice, preset.level, preset.grade, preset.itemGrade);
     Collect(info, preset.collected);
+    StartRunning(info, preset.running, call.now);
 
     for (int index = 0; index < 10; ++index) {
         info.items.push_back(

@@ -128,7 +128,10 @@ TEST_F(AttributeContainerTest, AnOpponentIsAsStrongAsAnOwnedCharacterAndLeavesNo
 TEST_F(AttributeContainerTest, ATalentReplacesItsRanksOtherChoiceAndCanBeAppliedAgainAfterABattle) {
     LogIn();
     TalentContainer& talents = *Warrior().talentContainer;
-    const auto rate = [](AttributeType attribute) { return Warrior().stats[ValueType::AddRate][attribute]; };
+    const auto rate = [this](AttributeType attribute) {
+        RunFrames();
+        return Warrior().stats[ValueType::AddRate][attribute];
+    };
     Warrior().Owner().SetActive(false);
 
     talents.ApplyTalent(2, 1);

@@ -9,7 +9,7 @@ namespace lantern {
 
 RosterTest::RosterTest() {
     Platform::Current().http = http_;
-    Define("Prefabs/UI/LifeBar", "{GaugeBar: {enabled: false}, children: {Fill: {Image: }}}");
+    Define("Prefabs/UI/LifeBar", "{GaugeBar: {imageFill: Fill}, children: {Fill: {Image: }}}");
     Define("Prefabs/Character/Doll", R"(
       AttributeContainer:
       Life:
@@ -23,9 +23,9 @@ RosterTest::RosterTest() {
     for (const auto& [name, attribute] :
          {std::pair("PassiveHealWithDamegeReduce", "regenLife"), {"SkillEffectDodge", "dodgeRatePoint"}}) {
         Define(std::string("Prefabs/SkillEffect/") + name,
-               fmt::format(
-                   "{{CreatedStuff: , SkillEffectAttribute: {{valueType: AddRate, attributeType: {}, value: 0.25}}}}",
-                   attribute));
+               fmt::format("{{CreatedStuff: , SkillEffectAttribute: {{valueType: AddRate, attributeType: {}, value: "
+                           "0.25, durationTime: 99}}}}",
+                           attribute));
     }
     LoadScene(R"(
       children:

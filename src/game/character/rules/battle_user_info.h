@@ -15,7 +15,7 @@ struct BattleCharacterInfo : CharacterBuild {
     bool calc = false;
     double calcPower = 0;
 
-    /// The power it fights with for `owner`, passives included. The first call measures it on a temporary
+    /// The power it fights with for `owner`. The first call measures it on a temporary
     /// character object, so only the client has it; the server calls `CharacterPower`.
     double GetPower(const Shared<BattleUserInfo>& owner);
 };
