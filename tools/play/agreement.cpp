@@ -10,12 +10,30 @@
 namespace lantern {
 namespace {
 
-constexpr const char* kFields[] = {"gold", "dia", "stone", "highStone", "ingot", "artifactFragment", "runeCoin", "itemShopTicket",
-    "battleTicket", "resetTicket", "defenseTicket", "petLottoTicket", "petSelectTicket", "dungeonTicket", "items",
-    "myCharacters", "myTeams", "myPets", "artifacts"};
+constexpr const char* kFields[] = {"gold",
+                                   "dia",
+                                   "stone",
+                                   "highStone",
+                                   "ingot",
+                                   "artifactFragment",
+                                   "runeCoin",
+                                   "itemShopTicket",
+                                   "battleTicket",
+                                   "resetTicket",
+                                   "defenseTicket",
+                                   "petLottoTicket",
+                                   "petSelectTicket",
+                                   "dungeonTicket",
+                                   "items",
+                                   "myCharacters",
+                                   "myTeams",
+                                   "myPets",
+                                   "artifacts"};
 
 /// The two sides may add the same amounts in another order.
-bool AboutEqual(double left, double right) { return std::abs(left - right) <= 1e-9 * std::max(std::abs(left), std::abs(right)); }
+bool AboutEqual(double left, double right) {
+    return std::abs(left - right) <= 1e-9 * std::max(std::abs(left), std::abs(right));
+}
 
 void Compare(const std::string& path, const Json& ours, const Json& theirs, std::vector<std::string>& differences) {
     if (ours.IsObject() && theirs.IsObject()) {
@@ -27,7 +45,8 @@ void Compare(const std::string& path, const Json& ours, const Json& theirs, std:
     } else if (ours.IsArray() && theirs.IsArray()) {
         const auto& [left, right] = std::tie(ours.Items(), theirs.Items());
         if (left.size() != right.size())
-            return differences.push_back(fmt::format("{}: the game has {} entries, the server {}", path, left.size(), right.size()));
+            return differences.push_back(
+                fmt::format("{}: the game has {} entries, the server {}", path, left.size(), right.size()));
         for (std::size_t index = 0; index < left.size(); ++index)
             Compare(fmt::format("{}[{}]", path, index), left[index], right[index], differences);
     } else {
@@ -43,6 +62,10 @@ Json Comparable(const Json& userInfo) {
     info.gold = info.GetGold();
     info.ingot = info.GetIngot();
     std::ranges::stable_sort(info.myTeams, {}, &TeamInfo::teamType);
+    // Each side stamps an adventure's start by its own clock.
+    for (const auto& character : info.myCharacters) {
+        for (const auto& adventure : character->adventures) adventure->startTime = adventure->startUpgradeTime = {};
+    }
     return ToJson(info);
 }
 
@@ -50,7 +73,8 @@ Json Comparable(const Json& userInfo) {
 std::vector<TeamInfo> CurrentLineUps() {
     std::vector<TeamInfo> members;
     for (int team = 0; team < TeamInfo::kTeamCount; ++team) {
-        for (const auto& member : User::instance->myTeamAttrs.at(team)) members.push_back({team, member->characterInfo()->characterIdx});
+        for (const auto& member : User::instance->myTeamAttrs.at(team))
+            members.push_back({team, member->characterInfo()->characterIdx});
     }
     return members;
 }
