@@ -35,13 +35,14 @@ TEST_F(Hud, TheCurrencyBarStartsFromTheShownAmountsAndFollowsPatches) {
 }
 
 TEST_F(Hud, ANoticeShowsUntilItsEnd) {
-    scene.Find("CanvasTop/NoticeBar")->SetActive(true);
-    EXPECT_FALSE(Shows("NoticeBar"));
+    LoadScene("children: {NoticeBar: {extends: Scenes/hud/NoticeBar, active: true}}");
+    const auto bar = scene.Find("NoticeBar");
+    EXPECT_FALSE(bar->ActiveSelf());
     Push(R"({"newNotice":{"message":"공지","untilDate":"2026-03-11T03:00:02Z"}})");
     Pass(1.9);
-    EXPECT_TRUE(Shows("NoticeBar"));
+    EXPECT_TRUE(bar->ActiveSelf());
     Pass(0.2);
-    EXPECT_FALSE(Shows("NoticeBar"));
+    EXPECT_FALSE(bar->ActiveSelf());
     EXPECT_FALSE(Info().notice);
 }
 
