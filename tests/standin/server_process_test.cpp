@@ -1,0 +1,120 @@
+#include "standin/server_process.h"
+
+#include <gmock/gmock.h>
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <thread>
+
+#include "platform/curl_http_client.h"
+
+namespace lantern::standin {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The real program, over real HTTP.
+class ServerProcessTest : public testing::Test {
+protected:
+    ServerProcessTest() {
+        server.SetClock(DateTime::Parse("2026-03-11T12:00:00+09:00"));
+        account = server.CreateAccount("stage20");
+        envelope = Json::Object({{"buildNum", 52}, {"userId", account.userId}, {"loginKey", account.loginKey}});
+        const Json info = Post("/newLogin").At("userInfo");
+        envelope.Set("userIdx", info.At("userIdx")).Set("httpToken", info.At("httpToken"));
+    }
+
+    HttpResponse Send(HttpRequest request) {
+        HttpResponse response;
+        http.Send(std::move(request), [&](const HttpResponse& answer) { response = answer; });
+        http.Finish();
+        return response;
+    }
+
+    Json Post(const std::string& path) {
+        return Json::Parse(Send({.url = server.Url() + path, .body = envelope.Dump()}).body);
+    }
+
+    TemporaryFolder folder;
+    ServerProcess server{folder.Path() + "/data"};
+    CurlHttpClient http;
+    ServerProcess::Credentials account;
+    Json envelope;
+};
+
+TEST_F(ServerProcessTest, WhatWasAcknowledgedSurvivesAKill) {
+    envelope.Set("productId", "dia_500").Set("rawreceipt", "paid");
+    const Json gems = Post("/buyProduct").At("updateUserInfo").At("dia");
+    server.Stop();
+    EXPECT_NE(Send({.url = server.Url() + "/buyProduct", .body = "{}"}).error, "");
+
+    const int port = server.Port();
+    server.Start();
+    EXPECT_EQ(server.Port(), port);
+    EXPECT_EQ(server.ReadAccount(account.userId).At("userInfo").At("dia"), gems);
+    EXPECT_EQ(Post("/buyProduct").At("failReason"), Json("alreadyUsed"));
+    EXPECT_EQ(Post("/newLogin").At("pvpNum"), Json(20260311));
+
+    for (const auto& entry : fs::recursive_directory_iterator(folder.Path())) {
+        EXPECT_EQ(entry.status().permissions() & ~fs::perms::owner_all, fs::perms::none) << entry;
+    }
+}
+
+TEST_F(ServerProcessTest, BadBodiesAreRefusedAndTheServerGoesOn) {
+    const Json before = server.ReadAccount(account.userId);
+    const std::string url = server.Url() + "/newLogin";
+    const HttpRequest requests[] = {
+        {.url = url},
+        {.url = url, .body = "{\"userId\":"},
+        {.url = url, .body = "[]"},
+        {.url = url, .body = "{\"userId\":\"\xFF\"}"},
+        {.url = url, .body = std::string(60'000, '[')},
+        {.url = url, .body = envelope.Dump() + std::string(200'000, ' ')},
+        {.url = url, .body = "x", .uploadName = "file"},
+        {.url = server.Url() + "/create", .body = envelope.Dump()},
+    };
+    for (const HttpRequest& request : requests) {
+        const HttpResponse response = Send(request);
+        ASSERT_EQ(response.error, "") << request.body.substr(0, 20);
+        EXPECT_EQ(Json::Parse(response.body).At("success"), Json(false));
+    }
+    EXPECT_TRUE(server.ReadAccount(account.userId) == before);
+    EXPECT_EQ(Post("/checkRewardAd").At("success"), Json(true));
+}
+
+TEST_F(ServerProcessTest, TheControlChannelPlansRefusalsAndPushes) {
+    server.RefuseNext("/checkRewardAd", "waitForServerUpdate", 2);
+    server.PushFields(account.userId, Json::Object({{"dia", 7}}));
+    server.PushCharacter(account.userId, "Reaper");
+    server.PushNotice(account.userId, "점검 안내", 60);
+    for (int time = 0; time < 2; ++time)
+        EXPECT_EQ(Post("/checkRewardAd").At("failReason"), Json("waitForServerUpdate"));
+
+    const Json reply = Post("/checkRewardAd");
+    EXPECT_EQ(reply.At("updateUserInfo"), Json::Object({{"dia", 7}}));
+    EXPECT_EQ(reply.At("newCharacter").At("uniqueId"), Json("Reaper"));
+    EXPECT_EQ(reply.At("newNotice").At("message"), Json("점검 안내"));
+    EXPECT_EQ(Post("/checkRewardAd"), Json::Object({{"success", true}}));
+    EXPECT_THROW(server.EditAccount(account.userId, Json::Object({{"gems", 1}})), std::exception);
+    EXPECT_THROW(server.CreateAccount("rich"), std::exception);
+}
+
+TEST_F(ServerProcessTest, TheServerEndsWithAParentThatIsKilled) {
+    server.Stop();
+    const pid_t parent = fork();
+    if (parent == 0) {
+        server.Start();
+        raise(SIGKILL);
+    }
+    int status = 0;
+    waitpid(parent, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    for (int tries = 0; Send({.url = server.Url() + "/newLogin"}).error.empty(); ++tries) {
+        ASSERT_LT(tries, 1000) << "the orphan still serves";
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+}  // namespace
+}  // namespace lantern::standin
