@@ -17,6 +17,14 @@ TEST_F(RosterTest, BeforeTheLoginEveryObtainableCharacterExistsUnowned) {
     EXPECT_EQ(Archer().characterInfo()->level, 1);
 }
 
+TEST_F(SceneTest, NoRosterIsBuiltFromTablesThatFailedToLoad) {
+    const SmallTables tables;
+    ItemOptionCsvData::dict.Clear();
+    LoadScene("children: {User: {User: }}");
+    RunFrames();
+    EXPECT_TRUE(User::instance->myAttrs.empty());
+}
+
 TEST_F(RosterTest, BindingAppliesEachBonusOnceHoweverOftenTheLoginRuns) {
     warrior->level = 4;
     warrior->equippedItems[4] = SmallTables::Sword();
