@@ -38,6 +38,8 @@ public:
 
 protected:
     static constexpr float kGiveUpPreEndTime = 0.1F;
+    /// Game seconds from the reply to a defeat to the advert that may follow it.
+    static constexpr float kAdvertDelay = 2;
 
     static Quat FacingEnemies() { return FromEuler({0, 90, 0}); }
     static Quat FacingLineUp() { return FromEuler({0, 270, 0}); }
@@ -63,6 +65,7 @@ protected:
     /// Lets the living members and their summons fight again.
     void Engage();
 
+    std::vector<Ref<AttributeContainer>> Living(int team) const;
     /// Counts the pause down by this frame. True in the frame in which it runs out.
     bool PauseEnds();
 

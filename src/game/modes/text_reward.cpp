@@ -6,7 +6,8 @@
 #include "engine/ui/text.h"
 #include "game/foundation/rules/game_const.h"
 #include "game/foundation/rules/number_helper.h"
-#include "game/modes/rules/stage_rewards.h"
+#include "game/modes/reward_previews.h"
+#include "game/modes/stage/stage_system.h"
 #include "game/profile/user.h"
 
 namespace lantern {
@@ -58,21 +59,6 @@ struct LoadedLooks {
     }
 };
 
-/// What a pack of that type pays now; none for any other type.
-std::optional<double> PackAmount(Type type) {
-    const auto pack = [](double (*stageReward)(int), UserStat bonus) {
-        const User& user = *User::instance;
-        return stageReward(std::max(1, user.userInfo->clearedStageNum)) * GameConst::ShopPackageTime *
-               user.GetUserStat(bonus);
-    };
-    switch (type) {
-        case Type::gold_pack: return pack(StageGold, UserStat::stageGoldUp);
-        case Type::exp_pack: return pack(StageExp, UserStat::stageExpUp);
-        case Type::ingot_pack: return pack(StageIngot, UserStat::stageIngotUp);
-        default: return std::nullopt;
-    }
-}
-
 bool GrowsWithoutBound(Type type) {
     return type == Type::gold || type == Type::exp || type == Type::ingot || type == Type::allExp ||
            type == Type::runeCoin;
@@ -84,6 +70,20 @@ REGISTER_COMPONENT(TextReward);
 
 void TextReward::LoadResources() {
     Scene::Current().Local<LoadedLooks>();
+}
+
+std::optional<double> TextReward::PackAmount(Type packType) {
+    const auto pack = [](Type content) {
+        const int level = std::max(1, User::instance->userInfo->clearedStageNum);
+        return StageSystem::instance->GetStageInfos(level).front()->AmountOf(content) * GameConst::ShopPackageTime *
+               StageRewardMultiplier(content);
+    };
+    switch (packType) {
+        case Type::gold_pack: return pack(Type::gold);
+        case Type::exp_pack: return pack(Type::exp);
+        case Type::ingot_pack: return pack(Type::ingot);
+        default: return std::nullopt;
+    }
 }
 
 void TextReward::SetType(Type rewardType) {

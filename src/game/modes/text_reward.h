@@ -21,6 +21,8 @@ public:
 
     /// Loads the icons, once for each scene.
     static void LoadResources();
+    /// What a pack of that type pays now; none for any other type.
+    static std::optional<double> PackAmount(TOLReward::Type packType);
 
     void SetType(TOLReward::Type rewardType);
     void SetRewardText(double value, const std::string& addText = {});

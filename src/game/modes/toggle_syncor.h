@@ -1,5 +1,6 @@
 #pragma once
 
+#include <vector>
 #include "engine/scene/component.h"
 
 namespace lantern {
@@ -7,28 +8,24 @@ namespace lantern {
 class TabItem;
 class ToggleFrameButton;
 
-/// Keeps at most one of the menus and the roster's cells open, and locks them all during a dungeon or a PVP battle.
+/// Lets only one menu or character tab be open at a time, and locks them all during a dungeon or a PVP battle.
 class ToggleSyncor : public Component {
 public:
     std::vector<Ref<ToggleFrameButton>> buttons;
     FIELDS(ToggleSyncor, Component, buttons)
 
     void AddTabItems(const std::vector<Ref<TabItem>>& tabs);
-    /// Unlocking also closes whatever is open.
+    /// Locking leaves open what is open; unlocking closes it.
     void ToggleInteractables(bool value);
 
-protected:
-    void Awake() override;
-
 private:
-    void OnToggle(ToggleFrameButton& clicked);
+    void Awake() override;
+    void OnToggle(const ToggleFrameButton& clicked);
     void OnActivate() { CloseMenus(nullptr); }
-    void Lock() { ToggleInteractables(false); }
-    void Unlock() { ToggleInteractables(true); }
-    void CloseMenus(const ToggleFrameButton* except) const;
-    void CloseTabs() const;
+    void CloseMenus(const ToggleFrameButton* except);
+    void DeselectTabs();
 
-    std::vector<Ref<TabItem>> tabButtons;
+    std::vector<Ref<TabItem>> tabButtons_;
 };
 
 }  // namespace lantern

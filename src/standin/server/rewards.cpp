@@ -113,7 +113,7 @@ double UserStatOf(const UserInfo& info, UserStat stat) {
 }
 
 double StagePay(const UserInfo& info, RewardType type, int stage, Boost boost) {
-    const std::string counter = EnumName(type) + "_reward_up_count";
+    const std::string counter = RewardUpCounter(type);
     const double stat = UserStatOf(info, RewardUpStat(counter).value());
     const bool takenOff = boost == Boost::Ignored && info.periodProducts.ValueOr(counter, 0) >= 1;
     const double base = type == gold ? StageGold(stage) : type == ingot ? StageIngot(stage) : StageExp(stage);

@@ -55,6 +55,7 @@ public:
     Event<> eventClearDungeon;
 
     bool IsReady() const { return dungeonState == DungeonState::Ready; }
+    bool IsDefense() const { return dungeonType == DungeonType::Defense; }
     /// Whether a defence dungeon runs, or a normal one that was won before.
     bool IsVictoryDungeonGoing() const;
 
@@ -89,7 +90,7 @@ private:
     void ShowScenery(bool ofDungeon) const;
     void ReportEnd(int dungeonNum, float preEndTime);
     void ReceiveVictory(const Json& reply);
-    Routine ShowAd(bool show);
+    Routine ShowAd();
     void HandBack();
 
     std::map<int, std::vector<Shared<DungeonInfo>>> dungeonInfos_;

@@ -92,6 +92,9 @@ private:
     void RunTimer();
     /// Hides the others; -1 hides all.
     void ShowDamageLabel(int shown) const;
+    void ShowControls(bool shown) const;
+    double DamageFactor() const;
+    void RecordDamage(const AttributeContainer& attacker, double damage);
     void OnClickGiveUp();
     void OnClickGiveUpConfirm() { EndBattle(kDefeat, kGiveUpPreEndTime); }
 

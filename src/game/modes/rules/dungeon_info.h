@@ -44,8 +44,8 @@ double DungeonRewardFactor(TOLReward::Type type);
 double DungeonRuneCoins(int dungeonNum);
 /// How many victories of its dungeon a defence is worth, in the one kind of reward that the player picks.
 double DefenseRewardFactor(int clearedWave);
-/// The kinds on offer; "rewardIdx" counts them from 1.
-inline constexpr std::array kDefenseRewards{TOLReward::Type::gold, TOLReward::Type::exp, TOLReward::Type::ingot,
+/// The kinds that dungeons pay. A defence's "rewardIdx" counts them from 1.
+inline constexpr std::array kDungeonRewards{TOLReward::Type::gold, TOLReward::Type::exp, TOLReward::Type::ingot,
                                             TOLReward::Type::runeCoin};
 
 }  // namespace lantern

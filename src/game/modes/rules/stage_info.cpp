@@ -21,4 +21,9 @@ StageInfo::StageInfo(int level)
     characterInfos.assign(std::size_t{1} << ((level - 1) & 3), slime);
 }
 
+double StageInfo::AmountOf(TOLReward::Type type) const {
+    const auto found = std::ranges::find(rewards, type, &TOLReward::type);
+    return found == rewards.end() ? 0 : found->amount;
+}
+
 }  // namespace lantern

@@ -24,6 +24,9 @@ struct StageInfo {
     int idx = 0;
 
     explicit StageInfo(int level);
+
+    /// 0 for a kind that it does not pay.
+    double AmountOf(TOLReward::Type type) const;
 };
 
 }  // namespace lantern

@@ -4,6 +4,7 @@
 #include "game/foundation/rules/tables/shop_csv_data.h"
 #include "game/profile/rules/calendar.h"
 #include "game/profile/rules/purchase_rules.h"
+#include "game/shell/rules/product_prices.h"
 #include "standin/server/action.h"
 #include "standin/server/days.h"
 #include "standin/server/items.h"
@@ -13,8 +14,6 @@ namespace lantern::standin {
 namespace {
 
 constexpr std::size_t kLongestReceipt = 16384;
-constexpr int kGemShopStage = 2;
-constexpr int kBoxLevelStep = 5;
 constexpr int kBoxLeastGrade = 2;
 
 void RequireOnSale(const Call& call, const ShopCsvData& product) {
@@ -28,7 +27,7 @@ void RequireOnSale(const Call& call, const ShopCsvData& product) {
     Require(product.limitCount < 1 || bought < product.limitCount, "더 이상 구입할 수 없습니다.");
     Require(product.period < 1 || counter < 0, "이미 적용중입니다.");
     Require(product.monthlyLimit < 1 || counter < product.monthlyLimit, "이번 달에는 더 이상 구입할 수 없습니다.");
-    Require(product.dayLimit < 1 || counter < product.dayLimit, "오늘은 더 이상 구입할 수 없습니다.");
+    Require(!IsSoldOutToday(call.Info(), product), "오늘은 더 이상 구입할 수 없습니다.");
     Require(
         product.weeklyLimit.empty() || (CsvReader::getInt(product.weeklyLimit) == call.now.DayOfWeek() && counter < 0),
         "오늘은 구입할 수 없습니다.");
@@ -37,8 +36,7 @@ void RequireOnSale(const Call& call, const ShopCsvData& product) {
 
 void PayGems(UserInfo& info, const ShopCsvData& product) {
     Require(info.clearedStageNum >= kGemShopStage, "스테이지 2에서 승리해야 구입할 수 있습니다.");
-    const std::size_t tier = std::max(0, info.periodProducts.ValueOr(product.productId, 0));
-    Spend(info, RewardType::dia, product.intPrices.at(std::min(tier, product.intPrices.size() - 1)));
+    Spend(info, RewardType::dia, GemPrice(info, product));
 }
 
 /// The stand-in has no store to ask, so it takes any receipt, once.
@@ -61,7 +59,7 @@ void PayVideo(Call& call) {
 /// Items come from one of the two level ranges that the purchase popup offers.
 void GiveBoxItems(Call& call, double count) {
     const bool upper = call.request.Has("useUp") && call.request.Bool("useUp");
-    const int lower = std::max(1, TopLevel(call.Info()) / kBoxLevelStep * kBoxLevelStep);
+    const int lower = BoxLevel(call.Info());
     for (int given = 1; given <= count; ++given)
         GiveItem(call, RollItem(call.dice, lower + (upper ? kBoxLevelStep : 0), kBoxLeastGrade));
 }
