@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/event.h"
 #include "engine/scene/component.h"
 
 namespace lantern {
@@ -13,11 +14,16 @@ public:
     /// A group of steps is due with the next stage.
     bool reserveTutorial = false;
 
+    Event<> eventStartReserve;
+    /// At every stage start, whether or not a group was reserved.
+    Event<> eventEndReserve;
+
     /// True until the first stage is cleared.
     bool IsTutorial() const;
 
 private:
-    void Awake() override { instance = this; }
+    void Awake() override;
+    void OnStartStage();
 };
 
 }  // namespace lantern
