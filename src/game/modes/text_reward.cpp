@@ -86,6 +86,10 @@ std::optional<double> TextReward::PackAmount(Type packType) {
     }
 }
 
+Sprite TextReward::IconOf(Type rewardType) {
+    return Scene::Current().Local<LoadedLooks>().byType.ValueOr(rewardType, {}).icon;
+}
+
 void TextReward::SetType(Type rewardType) {
     type = rewardType;
     const LoadedLook look = Scene::Current().Local<LoadedLooks>().byType.ValueOr(type, {});

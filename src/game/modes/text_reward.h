@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
+#include "engine/ui/sprite.h"
 #include "game/foundation/rules/tol_reward.h"
 
 namespace lantern {
@@ -23,6 +24,7 @@ public:
     static void LoadResources();
     /// What a pack of that type pays now; none for any other type.
     static std::optional<double> PackAmount(TOLReward::Type packType);
+    static Sprite IconOf(TOLReward::Type rewardType);
 
     void SetType(TOLReward::Type rewardType);
     void SetRewardText(double value, const std::string& addText = {});

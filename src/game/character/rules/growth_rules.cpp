@@ -16,7 +16,6 @@ namespace {
 constexpr std::string_view kStarterId = "Warrior";
 constexpr int kStarterEvolvePrice = 20;
 
-constexpr int kFarthestPurchase = 20;
 constexpr int kGemsPerStageAhead = 1000;
 
 }  // namespace
@@ -78,6 +77,11 @@ int TotalUpgradePrice(const CharacterBuild& character, int openGrade) {
 
 int CharacterUpgradePrice(const CharacterBuild& character) {
     return GameConst::CharacterUpgradePrice.at(character.grade);
+}
+
+StoneSplit SplitStonePrice(int price, int stoneType, int normalStones) {
+    const int normal = stoneType != 0 ? 0 : std::clamp(normalStones, 0, price);
+    return {normal, price - normal};
 }
 
 int CharacterEvolvePrice(const CharacterBuild& character) {

@@ -35,8 +35,16 @@ int TotalUpgradePrice(const CharacterBuild& character, int openGrade);
 
 /// In soul stones.
 int CharacterUpgradePrice(const CharacterBuild& character);
+struct StoneSplit {
+    int normal = 0;
+    int high = 0;
+};
+/// Normal stones are spent first, except by a character of a `stoneType` other than 0. High ones make up the rest.
+StoneSplit SplitStonePrice(int price, int stoneType, int normalStones);
 /// In gems. Throws at the top grade.
 int CharacterEvolvePrice(const CharacterBuild& character);
+/// How many stages ahead of the player a character may be to be bought.
+inline constexpr int kFarthestPurchase = 20;
 /// In gems; -1 while the character is too many stages away to be bought.
 int CharacterBuyPrice(const CharacterCsvData& row, int clearedStageNum);
 
