@@ -1,4 +1,5 @@
 #include "game/modes/pvp/battle_system.h"
+
 #include "engine/core/record_json.h"
 #include "engine/scene/game_time.h"
 #include "engine/ui/button.h"
@@ -44,6 +45,7 @@ void BattleSystem::Awake() {
     ShowControls(false);
     Battlefield::Current().damageFactor.Add(this, &BattleSystem::DamageFactor);
     Battlefield::Current().eventDamageDealt.Add(this, &BattleSystem::RecordDamage);
+    Battlefield::Current().pvpUnderWay.Add(this, [this] { return battleState != BattleState::Ready; });
 }
 
 void BattleSystem::StartConBattle() {

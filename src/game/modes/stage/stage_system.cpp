@@ -1,8 +1,11 @@
 #include "game/modes/stage/stage_system.h"
+
 #include "engine/assets/resources.h"
 #include "engine/core/record_json.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/combat/battlefield.h"
+#include "game/combat/view/effect.h"
 #include "game/foundation/rules/random_mt.h"
 #include "game/foundation/rules/tables/character_csv_data.h"
 #include "game/modes/dungeon/dungeon_system.h"
@@ -12,8 +15,6 @@
 #include "game/profile/rules/mail_info.h"
 #include "game/profile/server_action.h"
 #include "game/profile/user.h"
-#include "engine/ui/button.h"
-#include "game/combat/view/effect.h"
 
 namespace lantern {
 namespace {
@@ -35,6 +36,7 @@ void StageSystem::Awake() {
     ShowTitle(false);
     InitSpeed();
     Battlefield::Current().activeTeam.Add(this, [this] { return teamType; });
+    Battlefield::Current().stageUnderWay.Add(this, [this] { return stageState != StageState::Ready; });
 }
 
 void StageSystem::SetCurrentStageInfo(const Shared<StageInfo>& stageInfo) {
