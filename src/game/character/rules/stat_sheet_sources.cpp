@@ -88,6 +88,8 @@ void StatSheet::ApplyGear(const CharacterBuild& build, int owner, const UserStat
         SetItemAttributes(*item, true);
     }
     for (int slot = 0; slot < std::ssize(build.runes); ++slot) {
+        // A monster's slots are empty.
+        if (!build.runes[slot]) continue;
         RuneInfo& rune = *build.runes[slot];
         rune.myCharacterIdx = owner;
         rune.idx = slot;
@@ -114,7 +116,9 @@ void StatSheet::RemoveBuild(const CharacterBuild& build) {
     for (const auto& item : build.equippedItems) {
         if (item) SetItemAttributes(*item, false);
     }
-    for (const auto& rune : build.runes) SetRuneAttributes(*rune, false);
+    for (const auto& rune : build.runes) {
+        if (rune) SetRuneAttributes(*rune, false);
+    }
     AddAdventureBonuses(build, -1);
 }
 
