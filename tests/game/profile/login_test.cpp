@@ -12,6 +12,7 @@
 #include "game/foundation/rules/tables/level_csv_data.h"
 #include "game/foundation/rules/tables/pet_csv_data.h"
 #include "game/profile/http_network_manager.h"
+#include "game/profile/server_pushes.h"
 #include "game/profile/user.h"
 #include "game/shell/popup_rule.h"
 #include "platform/platform.h"
@@ -95,6 +96,19 @@ TEST_F(Login, BuildsTheProfileAndAsksForTheOfflineRewardBeforeTheStage) {
     EXPECT_EQ(queue[0].path, "https://game.test/getOffLineReward");
     EXPECT_EQ(queue[1].path, "https://game.test/startStage");
     EXPECT_FALSE(Scene::Current().Find("Initializer"));
+}
+
+TEST_F(Login, APushedCharacterJoinsEveryLineUpOnlyAmongTheFirstFive) {
+    LogIn(Accepted());
+    int characterIdx = 20;
+    for (const char* id : {"Archer", "Cleric", "Mage", "Knight", "Assassin"}) {
+        ApplyServerPushes(Json::Object(
+            {{"newCharacter", Json::Object({{"uniqueId", id}, {"characterIdx", ++characterIdx}, {"grade", 1}})}}));
+    }
+    const User& user = *User::instance;
+    EXPECT_THAT(user.userInfo->myTeams, SizeIs(16));
+    for (const auto& members : user.myTeamAttrs) EXPECT_EQ(members.back(), user.GetAttrByUniqueId("Knight"));
+    EXPECT_EQ(user.GetAttrByUniqueId("Assassin")->myCharacterIdx, 5);
 }
 
 TEST_F(Login, ARefusalShowsItsReasonForTenSecondsAndLeavesTheTitleDead) {
