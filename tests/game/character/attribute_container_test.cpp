@@ -118,9 +118,10 @@ TEST_F(AttributeContainerTest, AnOpponentIsAsStrongAsAnOwnedCharacterAndLeavesNo
     RandomMT::Range(0, 2);
     EXPECT_EQ(RandomMT::Range(0, 1'000'000), nextDraw) << "exactly two draws were taken";
 
-    BattleCharacterInfo runeless;
-    runeless.uniqueId = "Archer";
-    EXPECT_ANY_THROW(runeless.GetPower(opponent));
+    BattleCharacterInfo malformed;
+    malformed.uniqueId = "Archer";
+    malformed.grade = 99;
+    EXPECT_ANY_THROW(malformed.GetPower(opponent));
     RunSeconds(6);
     EXPECT_EQ(scene.ObjectCount(), objects);
 }
