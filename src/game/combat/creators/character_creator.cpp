@@ -81,7 +81,11 @@ void CharacterCreator::Remove(const Ref<GameObject>& summon) {
 
 void CharacterCreator::RemoveAll() {
     const Summons all = std::exchange(AllSummons(), {});
-    for (const auto& summon : all.onField) Destroy(summon);
+    for (const auto& summon : all.onField) {
+        // It lasts until the frame ends, and must not fight on in the steps before that.
+        if (summon) summon->SetActive(false);
+        Destroy(summon);
+    }
     for (const auto& summon : all.gone) Destroy(summon);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/error.h"
 #include "game/character/attribute_container.h"
+#include "game/combat/creators/skill_effect_creator.h"
 #include "game/combat/effects/skill_effect_damage.h"
 #include "game/combat/effects/skill_effect_skill.h"
 #include "game/combat/fighter/eyer.h"
@@ -15,12 +16,26 @@
 
 namespace lantern {
 
+namespace {
+
+bool MakesLastingEffects(const Ref<GameObjectCreator>& creator) {
+    const auto effects = creator.As<SkillEffectCreator>();
+    if (!effects || !effects->skillEffectPref) return true;
+    return std::ranges::all_of(effects->skillEffectPref->Owner().GetComponents<SkillEffectDuration>(),
+                               [](const auto& effect) { return std::isinf(effect->durationTime); });
+}
+
+}  // namespace
+
 REGISTER_COMPONENT(Skill);
 
 void Skill::Validate() const {
     if (type != Type::Passive && !GetComponent<ISkillState>())
         throw Error("a skill that is used needs a casting state");
     if (type == Type::Passive && isHarmful) throw Error("a passive is not harmful");
+    if (type == Type::Passive && !std::ranges::all_of(gameObjectCreators.creators, MakesLastingEffects)) {
+        throw Error("a passive is applied only once in a battle, so its effects must last forever");
+    }
 }
 
 void Skill::Awake() {

@@ -77,7 +77,9 @@ void SkillStateWithSkillMover::Validate() const {
     if (!skillMover || skillMover->type != SkillMover::Type::ToTarget || std::isfinite(skillMover->endTime)) {
         throw Error("a charge ends only by arriving, so it needs a SkillMover of type ToTarget without an endTime");
     }
-    if (GetComponent<ProjectileCreator>()) throw Error("a charge launches no projectiles");
+    for (const auto& creator : GetComponent<Skill>()->gameObjectCreators.creators) {
+        if (creator.As<ProjectileCreator>()) throw Error("a charge launches no projectiles");
+    }
 }
 
 void SkillStateWithSkillMover::Awake() {

@@ -1,0 +1,156 @@
+#include "engine/animation/animation.h"
+#include "engine/animation/animator.h"
+#include "engine/render/camera.h"
+#include "engine/scene/input.h"
+#include "engine/scene/screen.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text_mesh.h"
+#include "game/combat/combat_fixture.h"
+#include "game/combat/view/gauge_bar.h"
+#include "game/combat/view/position_follower.h"
+#include "game/combat/view/text_mesh_value.h"
+
+namespace lantern {
+namespace {
+
+using testing::IsEmpty;
+
+class CombatViewTest : public CombatTest {
+protected:
+    Fighter Actor(const std::string& model) {
+        return Spawn(0, {-6, 0, 0},
+                     fmt::format("children: {{Model: {{{}}}, Skill1: {{extends: Combat/Basic, children: {{Hit: "
+                                 "{{extends: Combat/Apply}}}}}}}}",
+                                 model));
+    }
+
+    static Vec2 OnScreen(Vec3 world) { return Camera::Main()->WorldToScreenPoint(world); }
+
+    Fighter foe = Spawn(1, {-3, 0, 0});
+};
+
+TEST_F(CombatViewTest, TheLifeBarRidesAlongAndGoesWithItsCharacter) {
+    const auto bar = scene.Find("LifeBar(Clone)");
+    const auto fill = bar->GetComponent<GaugeBar>()->imageFill;
+    Screen::Current().pixels = {1000, 1000};
+    Body(foe)->SetPosition({-9, 0, 1});
+    Hit(foe, foe, 250);
+    RunFrames();
+    EXPECT_LT(glm::distance(Vec2(bar->Position()), OnScreen({-9, 1.75F, 1})), 0.01);
+    EXPECT_EQ(fill->fillAmount, 0.75);
+    foe->life->SetTeamColor(0);
+    EXPECT_EQ(fill->sprite.Name(), "mp_texture_gfx");
+
+    Hit(foe, foe, 5000);
+    EXPECT_FALSE(bar->ActiveSelf());
+    foe->Reset();
+    EXPECT_TRUE(bar->ActiveSelf());
+    Destroy(Body(foe));
+    RunFrames();
+    EXPECT_FALSE(bar);
+}
+
+TEST_F(CombatViewTest, AReusedTextForgetsItsCriticalSize) {
+    const auto show = [&](bool heal, bool critical) {
+        info->isCritical = critical;
+        heal ? foe->life->ApplyHeal(Body(foe), 1, *info) : void(Hit(foe, foe, 1));
+        RunSeconds(0.3);
+        const float scale = TextMeshValue::Pool().Spawned().at(0).As<TextMeshValue>()->textMesh->Owner().WorldScale().x;
+        RunSeconds(1);
+        return scale;
+    };
+    for (const auto& [heal, factor] : {std::pair(false, 1.5F), {true, 1.3F}}) {
+        for (const bool critical : {true, true, false}) EXPECT_FLOAT_EQ(show(heal, critical), critical ? factor : 1);
+    }
+}
+
+TEST_F(CombatViewTest, TextsStandOverTheirCharacterWhileTheBattleIsInView) {
+    Hit(foe, foe, 1);
+    info->isDoubleHit = true;
+    Hit(foe, foe, 1);
+    const auto place = [](int index) { return Vec2(TextMeshValue::Pool().Spawned().at(index)->Owner().Position()); };
+    EXPECT_LT(glm::distance(place(0), OnScreen({-3, 1.3F, 0})), 0.01);
+    EXPECT_LT(glm::distance(place(1), place(0) + Vec2(10, 25)), 0.01);
+
+    TextMeshValue::DisableAll();
+    scene.Find("MainCamera")->SetActive(false);
+    EXPECT_EQ(Hit(foe, foe, 1), 1);
+    EXPECT_THAT(Texts(), IsEmpty());
+}
+
+TEST_F(CombatViewTest, AStateMachineShowsWhatItsCharacterDoes) {
+    const Fighter girl = Actor(
+        "extends: Models/Warrior, AnimatorTrigger: {animator: .}, AnimationRotation: {states: [Stun], rot: [0, 90, "
+        "0]}");
+    const Animator& animator = *Body(girl)->GetComponentInChildren<Animator>();
+    const auto after = [&](double seconds) {
+        RunSeconds(seconds);
+        return animator.StateName();
+    };
+    AddRate(girl, AttributeType::haste, 0.25);
+    EXPECT_EQ(after(0.2), "Run");
+    EXPECT_EQ(after(0.5), "Attack");
+    EXPECT_EQ(animator.speed, 1.25);
+
+    Apply("SkillEffectForcer: {forcerType: Stun, durationTime: 1}", foe, girl);
+    girl->skillUser->Reset(false);
+    EXPECT_EQ(after(0.2), "Stun");
+    EXPECT_EQ(animator.speed, 1);
+    EXPECT_NE(animator.Owner().LocalRotation(), Quat(1, 0, 0, 0));
+
+    Hit(foe, girl, 5000);
+    EXPECT_EQ(after(3), "Death");
+    EXPECT_EQ(animator.Owner().LocalRotation(), Quat(1, 0, 0, 0));
+    girl->Reset();
+    EXPECT_EQ(animator.StateName(), "Idle");
+}
+
+TEST_F(CombatViewTest, PlainClipsStayDeadUntilTheResurrection) {
+    const Fighter slime = Actor("extends: Models/Slime, CustomAnimator: {animation: .}");
+    const Animation& animation = *Body(slime)->GetComponentInChildren<Animation>();
+    RunSeconds(0.2);
+    EXPECT_EQ(animation.ClipName(), "Walk");
+    RunSeconds(0.5);
+    EXPECT_EQ(animation.ClipName(), "Attack");
+    Hit(foe, slime, 5000);
+    slime->mover->WalkTo({});
+    EXPECT_EQ(animation.ClipName(), "Dead");
+    slime->life->Resurrect(Body(foe), 1);
+    EXPECT_EQ(animation.ClipName(), "Wait");
+}
+
+TEST_F(CombatViewTest, AHeldDragScrollsTheFasterTheFarther) {
+    LoadScene("children: {Eye: {position: [0, 0, 10], Camera: , FollowCamera: }}");
+    Input& input = Input::Current();
+    const auto travel = [&](float pixels) {
+        const float before = scene.Find("Eye")->Position().x;
+        input.pointer = {500 + pixels, 300};
+        RunFrames();
+        input.pointerWentDown = input.pointerWentUp = false;
+        return scene.Find("Eye")->Position().x - before;
+    };
+    input.pointerWentDown = true;
+    EXPECT_EQ(travel(0), 0);
+    EXPECT_EQ(travel(3), 0) << "less than a millimetre";
+    const float slow = travel(50);
+    EXPECT_LT(slow, 0);
+    EXPECT_NEAR(travel(100), 2 * slow, 1e-4);
+    input.touches = {{.phase = TouchPhase::Moved}, {.phase = TouchPhase::Moved}};
+    EXPECT_EQ(travel(100), 0);
+    input.touches.clear();
+    input.pointerWentUp = true;
+    EXPECT_EQ(travel(100), 0);
+}
+
+TEST_F(CombatViewTest, AFollowerKeepsItsOffsetAndIgnoresWhatItMissed) {
+    LoadScene("children: {Leader: {}, Follower: {position: [1, 0, 0], PositionFollower: {target: /Leader}}}");
+    for (const auto& [following, leader, follower] : {std::tuple(true, 2, 3), {false, 10, 3}, {true, 11, 4}}) {
+        At<PositionFollower>("Follower").SetEnabled(following);
+        scene.Find("Leader")->SetPosition({leader, 0, 0});
+        RunFrames();
+        EXPECT_EQ(scene.Find("Follower")->Position().x, follower);
+    }
+}
+
+}  // namespace
+}  // namespace lantern
