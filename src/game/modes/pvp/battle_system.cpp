@@ -78,6 +78,7 @@ void BattleSystem::SetUpBattle(const Json& reply) {
     StageSystem::instance->YieldField();
     if (IsContinuous()) {
         currentConBattleUserInfos = FromJson<std::vector<Shared<BattleUserInfo>>>(reply.At("conBattleInfos"));
+        if (currentConBattleUserInfos.empty()) throw Error("there are no opponents");
         for (const auto& opponent : currentConBattleUserInfos) CheckOpponent(*opponent);
         TakeNextOpponent();
     }
