@@ -1,5 +1,7 @@
 #include "game/modes/battle_mode.h"
+
 #include <algorithm>
+
 #include "engine/assets/resources.h"
 #include "engine/scene/game_time.h"
 #include "engine/scene/instantiate.h"
@@ -82,8 +84,9 @@ void BattleMode::AddEnemy(const Ref<AttributeContainer>& enemy) {
 
 void BattleMode::DestroyEnemies() {
     for (const auto& enemy : battleCharacters[1]) {
-        // It lives until the frame ends, and may still die before then.
+        // It lasts until the frame ends, and must neither fight nor count in the steps before that.
         StopCounting(*enemy);
+        enemy->Owner().SetActive(false);
         Destroy(&enemy->Owner());
     }
     battleCharacters[1].clear();

@@ -84,7 +84,7 @@ TEST(ShippedFighters, EverySkillOfEveryGirlFiresAndLands) {
         for (int count = 0; count < 12; ++count) {
             const auto monster = arena.AddMonster(count % 2 ? "Slime8" : "SkeletonArcher20");
             monster->MultiplyStatValue(ValueType::MultiplyTotal, AttributeType::life, 1e4);
-            monster->MultiplyStatValue(ValueType::MultiplyTotal, AttributeType::attack, 30);
+            monster->MultiplyStatValue(ValueType::MultiplyTotal, AttributeType::attack, 100);
         }
         Fight(40);
         // And against a weak one, kill.

@@ -8,7 +8,7 @@ REGISTER_COMPONENT(SkillEffectSurvive);
 
 bool SkillEffectSurvive::StartDuration() {
     if (!SkillEffectEvent::StartDuration()) return false;
-    TargetLife().eventBeforeApplyDead.Add(this, &SkillEffectSurvive::ApplySurviveEffect);
+    TargetLife().eventBeforeApplyDead.Add(this, &SkillEffectSurvive::OnAfterApplyDamage);
     return true;
 }
 

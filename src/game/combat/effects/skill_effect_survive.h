@@ -20,6 +20,9 @@ public:
 protected:
     bool StartDuration() override;
     void Undo() override;
+
+private:
+    double OnAfterApplyDamage(Life& life) { return ApplySurviveEffect(life); }
 };
 
 }  // namespace lantern

@@ -1,6 +1,7 @@
 #include "game/combat/view/custom_animator.h"
 
 #include "engine/animation/animation.h"
+#include "engine/render/mesh_renderer.h"
 
 namespace lantern {
 
@@ -11,6 +12,7 @@ void CustomAnimator::PlayAnimation(const std::string& clip) {
     if (currentAniName == "Dead") return;
     animation->CrossFade(clip, kFadeSeconds);
     currentAniName = clip;
+    if (shadow) shadow->SetEnabled(clip != "Dead");
 }
 
 void CustomAnimator::OnResurrect() {

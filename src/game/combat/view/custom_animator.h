@@ -5,12 +5,15 @@
 namespace lantern {
 
 class Animation;
+class MeshRenderer;
 
 /// The link for a model with the four plain clips "Wait", "Walk", "Attack" and "Dead".
 class CustomAnimator : public AnimationLink {
 public:
     Ref<Animation> animation;
-    FIELDS(CustomAnimator, AnimationLink, animation)
+    /// Optional: a blob that is hidden during "Dead", in which a monster fades away.
+    Ref<MeshRenderer> shadow;
+    FIELDS(CustomAnimator, AnimationLink, animation, shadow)
 
     /// Ignored from "Dead" until a resurrection.
     void PlayAnimation(const std::string& clip);
