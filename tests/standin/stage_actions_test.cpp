@@ -49,11 +49,11 @@ TEST_F(StageActions, ABoostWaitsForAVictoryAndTheNewcomerGetsNoExperience) {
         info.periodProducts["gold_reward_up_count"] = 1;
     });
     const Json defeat = Fight(3, 0);
-    EXPECT_EQ(defeat.At("addValues").At("gold"), Json(4));
+    EXPECT_EQ(defeat.At("addValues").At("gold"), Json(5));
     EXPECT_FALSE(defeat.Has("clearedStageNum") || defeat.Has("newCharacter"));
 
     const Json victory = Fight(3, 1);
-    EXPECT_EQ(victory.At("updateUserInfo").At("gold"), Json(4 + 1800 + 72));
+    EXPECT_EQ(victory.At("updateUserInfo").At("gold"), Json(5 + 1800 + 72));
     const auto newcomer = Stored()->userInfo.myCharacters.back();
     EXPECT_EQ(victory.At("newCharacter").At("uniqueId"), Json("Archer"));
     EXPECT_TRUE(newcomer->level == 1 && newcomer->exp == 0);

@@ -28,12 +28,12 @@ struct StageRun {
     RECORD(StageRun, stageNum)
 };
 
-/// Grants a reward and names it in the reply's "addValues". Experience has a key of its own.
+/// Grants a reward, rounded as its preview shows it, and names it in "addValues". Experience has a key of its own.
 void Pay(Call& call, RewardType type, double amount) {
-    Grant(call, {type, std::trunc(amount)});
+    Grant(call, {type, std::round(amount)});
     if (type == RewardType::exp) return;
     if (!call.reply.Has("addValues")) call.reply.Set("addValues", Json::Object());
-    call.reply.Find("addValues")->Set(EnumName(type), std::trunc(amount));
+    call.reply.Find("addValues")->Set(EnumName(type), std::round(amount));
 }
 
 void StartStage(Call& call) {
@@ -58,7 +58,7 @@ void EndStage(Call& call) {
     if (stage > info.clearedStageNum) {
         info.clearedStageNum = stage;
         const double gold = StagePay(info, RewardType::gold, stage, Boost::Ignored) * StageInfo::kFirstClearGoldFactor;
-        Grant(call, {RewardType::gold, std::trunc(gold)});
+        Grant(call, {RewardType::gold, std::round(gold)});
         Grant(call, {RewardType::dia, StageInfo::kFirstClearDia});
         Grant(call, {RewardType::itemShopTicket, StageInfo::kFirstClearTickets});
     }
