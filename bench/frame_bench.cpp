@@ -6,6 +6,7 @@
 #include "engine/render/gl/gl_objects.h"
 #include "engine/scene/game_time.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/ui_painter.h"
 #include "platform/offscreen_context.h"
 
 namespace lantern {
@@ -45,6 +46,24 @@ void DrawAFight(benchmark::State& state, std::string_view scenery, std::string_v
 }
 BENCHMARK_CAPTURE(DrawAFight, Stage, "Stage", "Slime")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(DrawAFight, Dungeon, "Dungeon", "SkeletonWarrior")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// The showcase's popup, with its list and controls, at 1280 x 720.
+void DrawTheInterface(benchmark::State& state) {
+    const OffscreenContext context;
+    Scene scene;
+    Resources::LoadScene("Showcase");
+    for (int frame = 0; frame < 10; ++frame) scene.RunFrame(Time::kFixedStep);
+    UiPainter painter;
+    const GlFramebuffer target(1280, 720);
+    glViewport(0, 0, 1280, 720);
+    painter.Draw();
+    glFinish();
+    for (auto _ : state) {
+        painter.Draw();
+        glFinish();
+    }
+}
+BENCHMARK(DrawTheInterface)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void AnimateAFightUndrawn(benchmark::State& state) {
     Scene scene;

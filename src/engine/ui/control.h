@@ -23,6 +23,8 @@ public:
 protected:
     friend class EventSystem;
 
+    /// For a press on itself or below it. Whether it was moving, in which case the press does nothing more.
+    virtual bool Halt() { return false; }
     // Points are on the screen.
     virtual void OnPress(Vec2 /*point*/) {}
     virtual void OnClick() {}

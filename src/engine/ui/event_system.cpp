@@ -42,7 +42,8 @@ void EventSystem::Press(Vec2 point) {
     lastPoint_ = point;
     touched_ = HitTest(point);
     pressed_ = touched_ ? touched_->GetComponent<Control>() : nullptr;
-    if (pressed_ && !pressed_->Answers()) pressed_ = nullptr;
+    const auto halted = Bubble(touched_, [](Control& control) { return control.Halt(); });
+    if (halted || (pressed_ && !pressed_->Answers())) pressed_ = nullptr;
     if (pressed_ != focused_) Focus(nullptr);
     if (!pressed_) return;
     pressed_->pressed_ = true;

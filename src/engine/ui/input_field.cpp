@@ -42,8 +42,12 @@ void InputField::Erase(std::size_t index) {
     Store(EncodeUtf8(DecodeUtf8(value_).erase(index, 1)));
 }
 
-void InputField::OnClick() {
-    if (!std::exchange(focused_, true)) caret_ = DecodeUtf8(value_).size();
+void InputField::OnPress(Vec2 point) {
+    if (!composing_.empty()) return;
+    const float x = label->Owner().ToLocal({point, 0}).x;
+    const std::u32string characters = DecodeUtf8(value_);
+    const auto edge = [&](std::size_t index) { return WidthOf(EncodeUtf8(characters.substr(0, index))); };
+    for (caret_ = 0; caret_ < characters.size() && (edge(caret_) + edge(caret_ + 1)) / 2 < x;) ++caret_;
 }
 
 bool InputField::OnKeys(Input& input) {

@@ -30,7 +30,8 @@ public:
     void Draw(const Brush& brush) const override;
 
 protected:
-    void OnClick() override;
+    void OnPress(Vec2 point) override;
+    void OnClick() override { focused_ = true; }
     bool OnKeys(Input& input) override;
     void OnLoseFocus() override;
 

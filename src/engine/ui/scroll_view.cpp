@@ -57,6 +57,12 @@ void ScrollView::Update() {
     SetOffset(Offset() + velocity_ * Time::UnscaledDelta());
 }
 
+bool ScrollView::Halt() {
+    // A list that has all but stopped looks still, and a player expects its rows to answer.
+    constexpr float kVisibleSpeed = 150;
+    return std::abs(std::exchange(velocity_, 0)) > kVisibleSpeed;
+}
+
 bool ScrollView::TakesDrag(Vec2 direction) const {
     return Range() > 0 && std::abs(direction[Axis()]) >= std::abs(direction[1 - Axis()]);
 }

@@ -28,6 +28,7 @@ public:
 
 protected:
     void Update() override;
+    bool Halt() override;
     bool TakesDrag(Vec2 direction) const override;
     void OnDrag(Vec2 from, Vec2 to) override;
     void OnDragEnd() override { dragging_ = false; }

@@ -53,7 +53,7 @@ void TextLayout::Draw(QuadBatch& batch, const Mat4& transform, const Rect& area,
 
     for (const bool outlinePass : {true, false}) {
         if (outlinePass && look.outline.a <= 0) continue;
-        const int outline = outlinePass ? std::max(pixelSize / 11, 1) : 0;
+        const int outline = outlinePass ? 1 + (pixelSize + 1) / 15 : 0;
         for (const auto& [letter, line, x] : letters_) {
             const Vec2 exact(area.At(align).x - lineWidths_[line] * align.x + x,
                              firstBaseline - static_cast<float>(line) * style_.fontSize * style_.lineSpacing);

@@ -32,6 +32,13 @@ Font::Glyph Cropped(const Bitmap& full, Vec2 corner) {
     return glyph;
 }
 
+/// Blending treats colours as linear, which thins light strokes on a dark ground. This gives their weight back.
+void Thicken(Bitmap& glyph) {
+    constexpr float kGamma = 0.62F;
+    for (std::size_t at = 3; at < glyph.bytes.size(); at += 4)
+        glyph.bytes[at] = static_cast<std::uint8_t>(255 * std::pow(static_cast<float>(glyph.bytes[at]) / 255, kGamma));
+}
+
 }  // namespace
 
 class Font::Face {
@@ -109,7 +116,9 @@ Font::Glyph Font::Rasterise(char32_t character, int pixelSize, int outline) {
     TTF_GlyphMetrics32(plain, character, &left, nullptr, nullptr, &top, nullptr);
     const Vec2 corner(std::min(left, 0) - outline, std::max(top, TTF_FontAscent(plain)) + outline);
     SDL_Surface* drawn = TTF_RenderGlyph32_Blended(face.Styled(pixelSize, outline), character, {255, 255, 255, 255});
-    return drawn ? Cropped(TakeSurface(drawn), corner) : Glyph();
+    Glyph glyph = drawn ? Cropped(TakeSurface(drawn), corner) : Glyph();
+    Thicken(glyph.bitmap);
+    return glyph;
 }
 
 }  // namespace lantern
