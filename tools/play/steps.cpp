@@ -5,6 +5,8 @@
 #include "engine/core/text_util.h"
 #include "engine/scene/screen.h"
 #include "engine/ui/control.h"
+#include "game/character/attribute_container.h"
+#include "game/profile/user.h"
 #include "platform/platform.h"
 #include "play/agreement.h"
 #include "play/scripted_http.h"
@@ -16,7 +18,9 @@ namespace {
 /// How long a check waits for what the last action set off.
 constexpr double kGraceSeconds = 2;
 
-double ParseSeconds(StepWords& words) { return words.Number("the number of seconds", 0, 1e6); }
+double ParseSeconds(StepWords& words) {
+    return words.Number("the number of seconds", 0, 1e6);
+}
 
 Vec2 ParsePoint(StepWords& words) {
     const double x = words.Number("x", -1e4, 1e4);
@@ -48,7 +52,8 @@ Step AwaitTimed(StepWords& words, bool shown) {
 Step Count(StepWords& words) {
     const auto wanted = static_cast<std::size_t>(words.Number("the count", 0, 1e6));
     return [wanted, target = ParseTarget(words)](Run&) {
-        if (const auto found = Search(target).size(); found != wanted) throw Error("there are {} of {}", found, target.Describe());
+        if (const auto found = Search(target).size(); found != wanted)
+            throw Error("there are {} of {}", found, target.Describe());
     };
 }
 
@@ -58,7 +63,8 @@ Step Interactable(StepWords& words, bool wanted) {
         if (matches.empty()) throw Error("{} does not show", target.Describe());
         const auto control = matches[0].object->GetComponentInParent<Control>();
         if (!control) throw Error("{} is no control", target.Describe());
-        if (control->Answers() != wanted) throw Error("{} is {}", control->Owner().Path(), wanted ? "disabled" : "enabled");
+        if (control->Answers() != wanted)
+            throw Error("{} is {}", control->Owner().Path(), wanted ? "disabled" : "enabled");
     };
 }
 
@@ -73,7 +79,9 @@ Step Requested(StepWords& words, bool wanted) {
                 return request.path == path && request.body.find(part) != std::string::npos;
             });
         });
-        if (found != wanted) throw Error("{} {}{} since the last check", path, found ? "went out" : "did not go out", part.empty() ? "" : " with " + part);
+        if (found != wanted)
+            throw Error("{} {}{} since the last check", path, found ? "went out" : "did not go out",
+                        part.empty() ? "" : " with " + part);
         checked = sent.size();
     };
 }
@@ -88,8 +96,9 @@ Step Recorded(StepWords& words, std::vector<std::string> Playthrough::*record) {
 }
 
 Step PressKey(StepWords& words) {
-    static const std::map<std::string, Key> keys = {{"enter", Key::Enter}, {"backspace", Key::Backspace}, {"delete", Key::Delete},
-        {"left", Key::Left}, {"right", Key::Right}, {"home", Key::Home}, {"end", Key::End}};
+    static const std::map<std::string, Key> keys = {
+        {"enter", Key::Enter}, {"backspace", Key::Backspace}, {"delete", Key::Delete}, {"left", Key::Left},
+        {"right", Key::Right}, {"home", Key::Home},           {"end", Key::End}};
     const std::string name = words.Text("the key");
     if (!keys.contains(name)) throw Error("there is no key '{}'", name);
     return [key = keys.at(name)](Run& run) { run.game.Press(key); };
@@ -100,7 +109,9 @@ Step MoveClock(StepWords& words) {
     const std::string text = words.Text("a span such as +2h or a time such as 23:59:50");
     if (text.starts_with('+') && units.contains(text.back())) {
         if (const auto amount = ParseNumber(text.substr(1, text.size() - 2)))
-            return [seconds = *amount * units.at(text.back())](Run& run) { run.game.SetClock(WallClock::Now().AddSeconds(seconds)); };
+            return [seconds = *amount * units.at(text.back())](Run& run) {
+                run.game.SetClock(WallClock::Now().AddSeconds(seconds));
+            };
     } else if (const auto time = DateTime::TryParse("2000-01-01 " + text, 0)) {
         return [intoDay = time->SecondsSince(time->Date())](Run& run) {
             const DateTime today = WallClock::Now().Date().AddSeconds(intoDay);
@@ -136,7 +147,9 @@ Step ControlServer(StepWords& words) {
         return [id = words.Text("the girl's id")](Run& run) { run.game.Server().PushCharacter(run.game.UserId(), id); };
     if (words.Take("notice")) {
         const std::string message = words.Text("the message");
-        return [message, seconds = ParseSeconds(words)](Run& run) { run.game.Server().PushNotice(run.game.UserId(), message, seconds); };
+        return [message, seconds = ParseSeconds(words)](Run& run) {
+            run.game.Server().PushNotice(run.game.UserId(), message, seconds);
+        };
     }
     if (words.Take("refuse")) {
         const std::string action = words.Take("any") ? "" : words.Text("the request's path, or any");
@@ -162,7 +175,26 @@ Step Agrees(StepWords& words) {
     while (!words.AtEnd()) furtherFields.push_back(words.Text(""));
     return [=](Run& run) {
         const auto differences = DifferencesFromServer(run.game, furtherFields);
-        if (!differences.empty()) throw Error("the game and the server disagree:\n  {}", fmt::format("{}", fmt::join(differences, "\n  ")));
+        if (!differences.empty())
+            throw Error("the game and the server disagree:\n  {}", fmt::format("{}", fmt::join(differences, "\n  ")));
+    };
+}
+
+Step Fields(StepWords& words) {
+    constexpr double kLongestBattle = 120;
+    std::vector<std::string> wanted;
+    while (!words.AtEnd()) wanted.push_back(words.Text(""));
+    return [=](Run& run) {
+        std::vector<std::string> fielded;
+        const auto asWanted = [&] {
+            fielded.clear();
+            for (const auto& [id, attr] : User::instance->myAttrs) {
+                if (attr->Owner().ActiveInHierarchy()) fielded.push_back(id);
+            }
+            return std::ranges::is_permutation(fielded, wanted);
+        };
+        if (!run.game.WaitUntil(kLongestBattle, asWanted))
+            throw Error("the girls on the field are {}", fmt::format("{}", fmt::join(fielded, " ")));
     };
 }
 
@@ -179,7 +211,8 @@ void Release(Run& run) {
 }
 
 void Quits(Run& run) {
-    if (!run.game.WaitUntil(kGraceSeconds, [] { return Platform::Current().quitRequested; })) throw Error("the game does not quit");
+    if (!run.game.WaitUntil(kGraceSeconds, [] { return Platform::Current().quitRequested; }))
+        throw Error("the game does not quit");
 }
 
 using Words = StepWords&;
@@ -223,6 +256,7 @@ const std::map<std::string, Step (*)(Words)> kSteps = {
     {"opened", [](Words words) { return Recorded(words, &Playthrough::linksOpened); }},
     {"heard", [](Words words) { return Recorded(words, &Playthrough::soundsPlayed); }},
     {"agrees", Agrees},
+    {"fields", Fields},
     {"quits", [](Words) -> Step { return Quits; }},
     {"expect-error", [](Words words) -> Step {
         return [part = words.Text("a part of the error")](Run& run) {

@@ -83,20 +83,22 @@ void StatView::ShowMainStats() const {
     };
     const struct {
         AttributeType stat, rank;
-        const char *name, *effects;
+        const char *mainTitle, *otherTitle;
         Text& title;
         GameObject& mark;
     } rows[] = {
-        {strength, strengthRank, "힘", "치명타 저항, 극대화 효과", *textStrengthTitle, *statStr},
-        {agility, agilityRank, "민첩", "회피, 적중", *textAgilityTitle, *statAgi},
-        {intellect, intellectRank, "지능", "치명타 회피, 극대화 적중도", *textIntellectTitle, *statInt},
+        {strength, strengthRank, "힘 - 공격력(치명타 저항, 극대화 효과)", "힘 - (치명타 저항, 극대화 효과)",
+         *textStrengthTitle, *statStr},
+        {agility, agilityRank, "민첩 - 공격력(회피, 적중)", "민첩 - (회피, 적중)", *textAgilityTitle, *statAgi},
+        {intellect, intellectRank, "지능 - 공격력(치명타 회피, 극대화 적중도)", "지능 - (치명타 회피, 극대화 적중도)",
+         *textIntellectTitle, *statInt},
     };
 
     int index = 0;
     for (const auto& row : rows) {
         const bool isMain = row.stat == currentAttr->csvData->statType;
         ValueText(*stat2, index++) = (isMain ? value(row.stat) : "") + rank(row.rank);
-        row.title.text = fmt::format("{} - {}({})", row.name, isMain ? "공격력" : "", row.effects);
+        row.title.text = isMain ? row.mainTitle : row.otherTitle;
         row.title.bold = isMain;
         row.mark.SetActive(isMain);
     }

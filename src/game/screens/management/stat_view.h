@@ -37,6 +37,8 @@ public:
            textBuyPrice, popupBuyCharacter)
 
     void RefreshInfos() override;
+    /// Fits `User::EventChangeTeamLevel`, which the view does not follow by itself.
+    void OnChangeTeamLevel(int /*teamLevel*/) { RefreshInfos(); }
 
 protected:
     void Awake() override;

@@ -24,6 +24,8 @@ public:
     Ref<Skill> currentSkill;
 
     void RefreshInfos() override;
+    /// A hook for the skills' average level, which the tab does not show.
+    void OnChangeSkillLevels(float /*level*/) {}
 
 protected:
     void Awake() override;
