@@ -20,12 +20,16 @@ void StepAFight(benchmark::State& state) {
     for (int index = 0; index < state.range(0); ++index) arena.AddMonster(kinds.at(index % kinds.size()));
     std::vector everybody = arena.girls;
     everybody.insert(everybody.end(), arena.enemies.begin(), arena.enemies.end());
-    for (const auto& fighter : everybody) fighter->MultiplyStatValue(ValueType::MultiplyTotal, AttributeType::life, 50);
+    for (const auto& fighter : everybody)
+        fighter->MultiplyStatValue(ValueType::MultiplyTotal, AttributeType::life, 1e4);
 
     Time::SetScale(kStepsInAFrame);
     while (state.KeepRunningBatch(kStepsInAFrame)) {
         scene.RunFrame(Time::kFixedStep);
         for (const auto& fighter : everybody) fighter->life->AddLife(fighter->life->maxLife);
+    }
+    if (std::ranges::any_of(everybody, [](const auto& fighter) { return fighter->life->IsDead(); })) {
+        state.SkipWithError("somebody fell, so the fight was smaller than it says");
     }
 }
 BENCHMARK(StepAFight)->ArgName("enemies")->Arg(8)->Arg(16)->Arg(25)->Unit(benchmark::kMicrosecond);
