@@ -39,7 +39,9 @@ void Image::Draw(const Brush& brush) const {
             if (visible.IsEmpty()) continue;
             const Rect source{{shares[column].x, shares[row].y}, {shares[column + 1].x, shares[row + 1].y}};
             const Rect cut{(visible.min - slice.min) / slice.Size(), (visible.max - slice.min) / slice.Size()};
-            brush.batch.Add(brush.world, visible, patch.Part(source).Part(cut), color * brush.tint);
+            const bool plain = !sprite || (border > 0 && row == 1 && column == 1);
+            const auto add = plain ? &QuadBatch::AddPlain : &QuadBatch::Add;
+            (brush.batch.*add)(brush.world, visible, patch.Part(source).Part(cut), color * brush.tint);
         }
     }
 }

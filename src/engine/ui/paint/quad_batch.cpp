@@ -81,11 +81,13 @@ struct QuadBatch::State {
     glm::ivec2 pen;
     int shelfHeight = 0;
 
-    void Flush() {
+    void Flush(GLint filter = GL_LINEAR) {
         if (vertices.empty()) return;
         program.Use();
         glUniformMatrix4fv(program.Uniform("viewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
         atlas.Bind();
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
         glDisable(GL_CULL_FACE);
         glDisable(GL_DEPTH_TEST);
         glEnable(GL_BLEND);
@@ -154,6 +156,14 @@ void QuadBatch::Add(const Mat4& transform, const Rect& area, const Patch& patch,
         const Vec2 share(corner % 2, corner / 2);
         state_->vertices.push_back({Vec2(transform * glm::vec4(area.At(share), 0, 1)), patch.uv.At(share), shade});
     }
+}
+
+void QuadBatch::AddPlain(const Mat4& transform, const Rect& area, const Patch& patch, Color color) {
+    constexpr float kAreaWorthADrawCall = 40'000;
+    const bool large = area.Size().x * area.Size().y > kAreaWorthADrawCall;
+    if (large) Flush();
+    Add(transform, area, patch, color);
+    if (large) state_->Flush(GL_NEAREST);
 }
 
 }  // namespace lantern

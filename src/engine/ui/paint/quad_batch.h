@@ -38,6 +38,9 @@ public:
 
     /// `area` lies in the xy plane of `transform`.
     void Add(const Mat4& transform, const Rect& area, const Patch& patch, Color color);
+    /// The same for a patch without detail, such as the middle of a panel. A large one is drawn unfiltered, which
+    /// a software rasteriser does much faster.
+    void AddPlain(const Mat4& transform, const Rect& area, const Patch& patch, Color color);
 
 private:
     struct State;
