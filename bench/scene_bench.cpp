@@ -25,7 +25,8 @@ Ref<GameObject> FiftyObjects() {
 Drifter:
 children:
   Member$(n): {repeat: 49, Drifter: {leader: ..}}
-)", "flock.yaml"));
+)",
+                                                   "flock.yaml"));
     return Resources::Load("Flock");
 }
 

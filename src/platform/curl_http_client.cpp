@@ -111,7 +111,9 @@ void CurlHttpClient::Poll() {
     curl_multi_perform(multi.get(), &count);
     while (const CURLMsg* message = curl_multi_info_read(multi.get(), &count)) {
         CURL* handle = message->easy_handle;
-        std::ranges::find(transfers, handle, [](Transfer& each) { return each.handle.get(); })->End(message->data.result);
+        std::ranges::find(transfers, handle, [](Transfer& each) {
+            return each.handle.get();
+        })->End(message->data.result);
         curl_multi_remove_handle(multi.get(), handle);
     }
 

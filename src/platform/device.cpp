@@ -32,7 +32,8 @@ std::optional<std::string> NetworkAddress() {
 Device Device::OfThisMachine() {
     utsname system{};
     uname(&system);
-    Device device{.platformName = system.sysname, .model = FirstLine("/sys/class/dmi/id/product_name"), .name = system.nodename};
+    Device device{
+        .platformName = system.sysname, .model = FirstLine("/sys/class/dmi/id/product_name"), .name = system.nodename};
     if (device.model.empty()) device.model = system.machine;
     device.address = NetworkAddress().value_or(device.address);
     // The prefix keeps a digest of the identity from matching the one that another program makes.

@@ -4,6 +4,8 @@
 
 namespace lantern {
 
-Platform& Platform::Current() { return Scene::Current().Local<Platform>(); }
+Platform& Platform::Current() {
+    return Scene::Current().Local<Platform>();
+}
 
 }  // namespace lantern

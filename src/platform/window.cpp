@@ -26,7 +26,9 @@ std::optional<Key> KeyFor(const SDL_KeyboardEvent& event) {
 }
 
 /// The game measures upwards from the lower left corner, the window downwards from the upper left.
-Vec2 ToUnits(Vec2 share, const Screen& screen) { return Vec2(share.x, 1 - share.y) * screen.Size(); }
+Vec2 ToUnits(Vec2 share, const Screen& screen) {
+    return Vec2(share.x, 1 - share.y) * screen.Size();
+}
 
 Vec2 PointsOf(SDL_Window* window) {
     glm::ivec2 points;
@@ -68,9 +70,12 @@ Window::Video::Video() {
     }
 }
 
-Window::Video::~Video() { SDL_Quit(); }
+Window::Video::~Video() {
+    SDL_Quit();
+}
 
-Window::Window(const std::string& title) : window_(nullptr, SDL_DestroyWindow), context_(nullptr, SDL_GL_DeleteContext) {
+Window::Window(const std::string& title)
+    : window_(nullptr, SDL_DestroyWindow), context_(nullptr, SDL_GL_DeleteContext) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -98,18 +103,27 @@ void Window::Poll(Input& input, Screen& screen) {
     SDL_GL_GetDrawableSize(window_.get(), &screen.pixels.x, &screen.pixels.y);
     screen.pixels = glm::max(screen.pixels, 1);
     float dpi = 0;
-    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_.get()), &dpi, nullptr, nullptr) == 0 && dpi > 0) screen.dpi = dpi;
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_.get()), &dpi, nullptr, nullptr) == 0 && dpi > 0)
+        screen.dpi = dpi;
     ReadFingers(input, screen);
 }
 
-void Window::Present() { SDL_GL_SwapWindow(window_.get()); }
+void Window::Present() {
+    SDL_GL_SwapWindow(window_.get());
+}
 
-bool Window::IsHidden() const { return SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED); }
+bool Window::IsHidden() const {
+    return SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED);
+}
 
-void Window::LetScreenSleep(bool may) { may ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver(); }
+void Window::LetScreenSleep(bool may) {
+    may ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver();
+}
 
 void Window::Handle(const SDL_Event& event, Input& input, const Screen& screen) {
-    const auto movePointer = [&](int x, int y) { input.pointer = ToUnits(Vec2(x, y) / PointsOf(window_.get()), screen); };
+    const auto movePointer = [&](int x, int y) {
+        input.pointer = ToUnits(Vec2(x, y) / PointsOf(window_.get()), screen);
+    };
     switch (event.type) {
         case SDL_QUIT: closeRequested_ = true; break;
         case SDL_MOUSEMOTION: movePointer(event.motion.x, event.motion.y); break;
@@ -134,7 +148,8 @@ void Window::Handle(const SDL_Event& event, Input& input, const Screen& screen) 
 }
 
 void Window::FollowTextFocus(const Input& input, const Screen& screen) {
-    if (input.wantsText != (SDL_IsTextInputActive() == SDL_TRUE)) input.wantsText ? SDL_StartTextInput() : SDL_StopTextInput();
+    if (input.wantsText != (SDL_IsTextInputActive() == SDL_TRUE))
+        input.wantsText ? SDL_StartTextInput() : SDL_StopTextInput();
     if (!input.wantsText) return;
     const Vec2 share = input.caret / screen.Size();
     const glm::ivec2 caret(Vec2(share.x, 1 - share.y) * PointsOf(window_.get()));

@@ -15,7 +15,8 @@ TEST(DataFolderTest, IsPrivateAndServesOneGameAtATime) {
     {
         const DataFolder first(path);
         EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms::owner_all);
-        EXPECT_THAT([&] { DataFolder second(path); }, testing::ThrowsMessage<Error>(testing::HasSubstr("already running")));
+        EXPECT_THAT([&] { DataFolder second(path); },
+                    testing::ThrowsMessage<Error>(testing::HasSubstr("already running")));
     }
     EXPECT_NO_THROW(DataFolder{path});
     EXPECT_THROW(DataFolder{path + "/lock"}, Error);

@@ -19,7 +19,9 @@ protected:
         sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
         auto* generic = reinterpret_cast<sockaddr*>(&address);
         socklen_t size = sizeof address;
-        ASSERT_EQ(bind(listener.Number(), generic, size) | listen(listener.Number(), 4) | getsockname(listener.Number(), generic, &size), 0);
+        ASSERT_EQ(bind(listener.Number(), generic, size) | listen(listener.Number(), 4) |
+                      getsockname(listener.Number(), generic, &size),
+                  0);
         url = fmt::format("http://127.0.0.1:{}/action", ntohs(address.sin_port));
     }
 
@@ -30,7 +32,8 @@ protected:
         std::string received;
         while (!received.ends_with(ending) && !response) {
             client.Poll();
-            if (!connection.IsOpen()) connection = FileDescriptor(accept4(listener.Number(), nullptr, nullptr, SOCK_NONBLOCK));
+            if (!connection.IsOpen())
+                connection = FileDescriptor(accept4(listener.Number(), nullptr, nullptr, SOCK_NONBLOCK));
             for (char byte = 0; read(connection.Number(), &byte, 1) == 1;) received += byte;
         }
         EXPECT_EQ(write(connection.Number(), reply.data(), reply.size()), std::ssize(reply));

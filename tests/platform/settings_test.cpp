@@ -24,8 +24,9 @@ TEST(SettingsTest, AFileOverridesOnlyWhatItNames) {
 }
 
 TEST(SettingsTest, AMistakeNamesTheFileAndLine) {
-    for (const std::string mistake : {"serverUrl: https://game.test", "httpServerUrl: http://game.test", "tableKey: short",
-                                      "links: {gameUrl: 'file:///etc/passwd'}", "links: 3", "links: }"}) {
+    for (const std::string mistake :
+         {"serverUrl: https://game.test", "httpServerUrl: http://game.test", "tableKey: short",
+          "links: {gameUrl: 'file:///etc/passwd'}", "links: 3", "links: }"}) {
         EXPECT_THAT([&] { LoadWith("developerUserId: me\n" + mistake); },
                     testing::ThrowsMessage<Error>(testing::HasSubstr("mine.yaml:2: ")))
             << mistake;

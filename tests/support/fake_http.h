@@ -15,7 +15,9 @@ public:
     };
     std::deque<Waiting> waiting;
 
-    void Send(HttpRequest request, Callback onDone) override { waiting.push_back({std::move(request), std::move(onDone)}); }
+    void Send(HttpRequest request, Callback onDone) override {
+        waiting.push_back({std::move(request), std::move(onDone)});
+    }
     void Poll() override {}
 
     void Reply(std::string body) { Answer({.body = std::move(body)}); }

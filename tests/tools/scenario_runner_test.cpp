@@ -27,8 +27,9 @@ public:
     }
     void Clock() { label->text = WallClock::Now().Format("dd HH:mm"); }
     void Ask() {
-        Platform::Current().http->Send({.url = "http://127.0.0.1:1/ask", .body = "why"},
-                                       [this](const HttpResponse& response) { label->text = "answer: " + response.error; });
+        Platform::Current().http->Send(
+            {.url = "http://127.0.0.1:1/ask", .body = "why"},
+            [this](const HttpResponse& response) { label->text = "answer: " + response.error; });
     }
     void Throw() { throw Error("the toy broke"); }
     void Crash() { std::_Exit(9); }
@@ -99,7 +100,8 @@ tap Clock
 see "11 14:00"
 clock 09:30:00
 tap Clock
-see "12 09:30")"), "");
+see "12 09:30")"),
+              "");
 }
 
 TEST_F(ScenarioRunnerTest, ScrollsHoldsRepliesAndAllowsAnnouncedErrors) {
@@ -118,13 +120,15 @@ absent "answer"
 drop
 see "answer: the connection broke"
 expect-error "toy broke"
-tap Throw)"), "");
+tap Throw)"),
+              "");
 }
 
 TEST_F(ScenarioRunnerTest, AStepThatDoesNotHoldFailsAtItsLineAndLeavesAPicture) {
-    for (const std::string step : {"see \"other\"", "absent Count", "until Row30 1", "gone Label 1", "count 2 Count", "disabled Count",
-             "tap Row30", "type \"a\"", "sent /other", "sent /ask \"how\"", "unsent /ask", "opened \"https\"", "quits",
-             "release", "agrees", "expect-error \"never\"", "tap Throw\nback", "tap Crash\nback"}) {
+    for (const std::string step :
+         {"see \"other\"", "absent Count", "until Row30 1", "gone Label 1", "count 2 Count", "disabled Count",
+          "tap Row30", "type \"a\"", "sent /other", "sent /ask \"how\"", "unsent /ask", "opened \"https\"", "quits",
+          "release", "agrees", "expect-error \"never\"", "tap Throw\nback", "tap Crash\nback"}) {
         EXPECT_THAT(Play("tap Ask\n" + step), testing::HasSubstr("toy.play:2: ")) << step;
     }
     EXPECT_THAT(ReadFile(path + "/failure.png"), testing::StartsWith("\x89PNG"));

@@ -33,11 +33,21 @@ children:
 };
 
 TEST_F(ScreenSearchTest, FindsOnlyWhatThePlayerCanSee) {
-    const std::pair<Target, std::size_t> cases[] = {
-        {{.text = "열기"}, 1}, {{.text = "color"}, 0}, {{.text = "숨김"}, 0}, {{.text = "흐림"}, 0},
-        {{.text = "줄 1"}, 1}, {{.text = "줄 9"}, 0}, {{.path = "List", .text = "줄 1"}, 1}, {{.path = "Open", .text = "줄 1"}, 0},
-        {{.path = "Canvas/Open"}, 1}, {{.path = "pen"}, 0}, {{.path = "Ope"}, 0}, {{.path = "List/Row"}, 0},
-        {{.path = "List/*/Row", .nth = 2}, 1}, {{.path = "Row", .nth = 9}, 0}, {{.path = "Row", .nth = 10}, 0}};
+    const std::pair<Target, std::size_t> cases[] = {{{.text = "열기"}, 1},
+                                                    {{.text = "color"}, 0},
+                                                    {{.text = "숨김"}, 0},
+                                                    {{.text = "흐림"}, 0},
+                                                    {{.text = "줄 1"}, 1},
+                                                    {{.text = "줄 9"}, 0},
+                                                    {{.path = "List", .text = "줄 1"}, 1},
+                                                    {{.path = "Open", .text = "줄 1"}, 0},
+                                                    {{.path = "Canvas/Open"}, 1},
+                                                    {{.path = "pen"}, 0},
+                                                    {{.path = "Ope"}, 0},
+                                                    {{.path = "List/Row"}, 0},
+                                                    {{.path = "List/*/Row", .nth = 2}, 1},
+                                                    {{.path = "Row", .nth = 9}, 0},
+                                                    {{.path = "Row", .nth = 10}, 0}};
     for (const auto& [target, count] : cases) EXPECT_EQ(SearchShown(target).size(), count) << target.Describe();
     EXPECT_EQ(Search({.path = "Row"}).size(), 9U);
 }

@@ -36,7 +36,8 @@ private:
     /// Loaders report by throwing or by logging an error. A broken part is reported once, however many use it.
     void Check(std::string_view name, const std::function<void()>& load) {
         const auto note = [&](std::string_view mistake) {
-            mistakes_.insert(mistake.starts_with("content/") ? std::string(mistake) : fmt::format("{}: {}", name, mistake));
+            mistakes_.insert(mistake.starts_with("content/") ? std::string(mistake)
+                                                             : fmt::format("{}: {}", name, mistake));
         };
         const LogWatcher watcher([&](LogLevel level, std::string_view line) {
             if (level == LogLevel::Error) note(line);
@@ -63,7 +64,8 @@ private:
     static std::vector<std::string> WholeTemplates() {
         std::set<std::string> bases;
         for (const char* folder : {"scenes", "models"}) {
-            for (const std::string& path : Content::ListDocuments(folder)) CollectBases(*Content::FindDocument(path), bases);
+            for (const std::string& path : Content::ListDocuments(folder))
+                CollectBases(*Content::FindDocument(path), bases);
         }
         std::vector<std::string> paths = Resources::List("Prefabs/");
         for (const char* prefix : {"Scenes/", "Models/"}) {

@@ -17,7 +17,8 @@ int main(int argc, char** argv) try {
     Playthrough::Options options;
     CLI::App program("Plays a scenario; docs/scenarios.md describes the steps");
     program.add_option("file", file, "The scenario")->required();
-    program.add_option("--data-dir", options.dataFolder, "Where the game keeps its data; a temporary folder by default");
+    program.add_option("--data-dir", options.dataFolder,
+                       "Where the game keeps its data; a temporary folder by default");
     program.add_option("--server", options.serverUrl, "A game server to use in place of the local stand-in")
         ->check([](const std::string& url) { return ServerUrlProblem(url).value_or(""); });
     program.add_option("--seed", options.seed, "The same seed gives the same run")->check(CLI::Range(0, 1'000'000'000));

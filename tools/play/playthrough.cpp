@@ -23,7 +23,9 @@ constexpr double kPatienceSeconds = 2;
 constexpr int kDragFrames = 10;
 constexpr int kMostScrolls = 500;
 
-int FramesIn(double seconds) { return static_cast<int>(std::lround(seconds * 1000 / kFrameMilliseconds)); }
+int FramesIn(double seconds) {
+    return static_cast<int>(std::lround(seconds * 1000 / kFrameMilliseconds));
+}
 
 }  // namespace
 
@@ -67,7 +69,9 @@ Playthrough::Playthrough(const Options& options)
     }
 }
 
-Playthrough::~Playthrough() { WallClock::Inject({}); }
+Playthrough::~Playthrough() {
+    WallClock::Inject({});
+}
 
 void Playthrough::RunFrame() {
     now_ = DateTime::FromUnixMilliseconds(now_.UnixMilliseconds() + kFrameMilliseconds, now_.OffsetMinutes());
@@ -78,7 +82,9 @@ void Playthrough::Wait(double seconds) {
     for (int frame = FramesIn(seconds); frame > 0; --frame) RunFrame();
 }
 
-void Playthrough::Settle() { Wait(kSettleSeconds); }
+void Playthrough::Settle() {
+    Wait(kSettleSeconds);
+}
 
 bool Playthrough::WaitUntil(double seconds, const std::function<bool()>& holds) {
     // Searching the screen costs more than a frame does, and nothing a player can read is gone within five.
@@ -90,7 +96,9 @@ bool Playthrough::WaitUntil(double seconds, const std::function<bool()>& holds) 
     return holds();
 }
 
-void Playthrough::Tap(const Target& target, double heldSeconds) { TapAt(Aim(target, TapProblem), heldSeconds); }
+void Playthrough::Tap(const Target& target, double heldSeconds) {
+    TapAt(Aim(target, TapProblem), heldSeconds);
+}
 
 void Playthrough::TapAt(Vec2 point, double heldSeconds) {
     Touch(point);
@@ -98,7 +106,9 @@ void Playthrough::TapAt(Vec2 point, double heldSeconds) {
     Lift();
 }
 
-void Playthrough::Drag(const Target& target, Vec2 way) { DragAt(Aim(target, TouchProblem), way); }
+void Playthrough::Drag(const Target& target, Vec2 way) {
+    DragAt(Aim(target, TouchProblem), way);
+}
 
 void Playthrough::DragAt(Vec2 point, Vec2 way) {
     Touch(point);

@@ -75,7 +75,8 @@ std::string StepWords::Text(std::string_view what) {
 double StepWords::Number(std::string_view what, double least, double most) {
     const std::string text = Text(what);
     const auto number = ParseNumber(text);
-    if (!number || !(*number >= least && *number <= most)) throw Error("{} must be from {} to {}, not '{}'", what, least, most, text);
+    if (!number || !(*number >= least && *number <= most))
+        throw Error("{} must be from {} to {}, not '{}'", what, least, most, text);
     return *number;
 }
 

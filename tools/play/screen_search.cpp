@@ -45,14 +45,16 @@ std::string Target::Describe() const {
 std::vector<ScreenItem> ScreenItems() {
     std::vector<ScreenItem> items;
     for (const UiNode& node : ShownUiNodes()) {
-        ScreenItem item{node.object, node.VisibleRect(), Vec2(node.world * glm::vec4(AreaOf(*node.object).At(Vec2(0.5F)), 0, 1))};
+        ScreenItem item{node.object, node.VisibleRect(),
+                        Vec2(node.world * glm::vec4(AreaOf(*node.object).At(Vec2(0.5F)), 0, 1))};
         float alpha = node.tint.a;
         if (const auto text = node.object->GetComponent<Text>(); text && text->Enabled()) {
             item.text = PlainText(text->text);
             alpha *= text->color.a;
         }
         // An object without a size of its own is a point that its children hang from.
-        const bool inView = !item.visible.IsEmpty() || (AreaOf(*node.object).IsEmpty() && node.clip.Contains(item.centre));
+        const bool inView =
+            !item.visible.IsEmpty() || (AreaOf(*node.object).IsEmpty() && node.clip.Contains(item.centre));
         item.shows = inView && alpha > kFaintest;
         items.push_back(std::move(item));
     }
@@ -95,9 +97,11 @@ std::string DescribeScreen() {
         if (!item.shows) continue;
         if (const auto control = item.object->GetComponent<Control>(); control && control->Enabled()) {
             const auto problem = TapProblem(item);
-            lines += fmt::format("  [{}] {}{}\n", control->Class().Name(), item.object->Path(), problem ? "  " + *problem : "");
+            lines += fmt::format("  [{}] {}{}\n", control->Class().Name(), item.object->Path(),
+                                 problem ? "  " + *problem : "");
         }
-        if (!item.text.empty()) lines += fmt::format("  \"{}\" {}\n", ReplaceAll(item.text, "\n", "\\n"), item.object->Path());
+        if (!item.text.empty())
+            lines += fmt::format("  \"{}\" {}\n", ReplaceAll(item.text, "\n", "\\n"), item.object->Path());
     }
     return lines;
 }

@@ -99,7 +99,8 @@ Stereo Synthesise(const Score& score) {
 
     for (std::size_t side = 0; side < sound.size(); ++side) {
         const Echo& echo = score.echo;
-        if (echo.mix > 0) MixInto(sound[side], Repeats(wet, SampleAt(echo.delay) + side * 300, echo.feedback), echo.mix);
+        if (echo.mix > 0)
+            MixInto(sound[side], Repeats(wet, SampleAt(echo.delay) + side * 300, echo.feedback), echo.mix);
         if (score.room > 0) MixInto(sound[side], Reverberate(wet, side), score.room);
         if (score.loop) WrapAround(sound[side], SampleAt(score.seconds));
     }

@@ -91,9 +91,12 @@ std::vector<float> RenderVoice(const Oscillator& oscillator, const Note& note, s
         const float time = static_cast<float>(index) / kSampleRate;
         if (index % kControlPeriod == 0) {
             const float swept = 1 - std::exp(-3 * time / oscillator.sweepTime);
-            const float vibrato = oscillator.vibrato * std::min(time * 3, 1.0F) * std::sin(2 * kPi * kVibratoHertz * time);
-            advance = std::clamp(hertz * std::exp2((oscillator.sweep * swept + vibrato) / 12) / kSampleRate, 1e-6F, 0.49F);
-            if (oscillator.lowpass > 0) lowpass.Tune(oscillator.lowpass * std::exp2(oscillator.filterSweep * swept / 12));
+            const float vibrato =
+                oscillator.vibrato * std::min(time * 3, 1.0F) * std::sin(2 * kPi * kVibratoHertz * time);
+            advance =
+                std::clamp(hertz * std::exp2((oscillator.sweep * swept + vibrato) / 12) / kSampleRate, 1e-6F, 0.49F);
+            if (oscillator.lowpass > 0)
+                lowpass.Tune(oscillator.lowpass * std::exp2(oscillator.filterSweep * swept / 12));
         }
         if (time > oscillator.attack && decayed > kInaudible) decayed *= decayPerSample;
         const float body = oscillator.sustain + (1 - oscillator.sustain) * decayed;
@@ -102,7 +105,8 @@ std::vector<float> RenderVoice(const Oscillator& oscillator, const Note& note, s
             break;
         }
 
-        const float bend = oscillator.fm == 0 ? 0 : oscillator.fm * body * std::sin(2 * kPi * modulatorPhase) / (2 * kPi);
+        const float bend =
+            oscillator.fm == 0 ? 0 : oscillator.fm * body * std::sin(2 * kPi * modulatorPhase) / (2 * kPi);
         float sample = Shape(oscillator.wave, Wrap(phase + bend), advance, noise);
         if (oscillator.lowpass > 0) sample = lowpass.Low(sample);
         if (oscillator.highpass > 0) sample = highpass.High(sample);

@@ -33,7 +33,9 @@ void AudioListener::Begin(AudioSource& source, const AudioClip& clip, Playback p
 
     const bool looped = playback == Playback::Looped;
     const double now = Time::UnscaledNow();
-    const auto justBegan = [&](const Voice& voice) { return voice.clip == clip && now - voice.began < kShortestRepeat; };
+    const auto justBegan = [&](const Voice& voice) {
+        return voice.clip == clip && now - voice.began < kShortestRepeat;
+    };
     if (!looped && std::ranges::any_of(voices_, justBegan)) return;
 
     const auto channel = speaker_->Play(clip, looped, GainOf(source));

@@ -1,4 +1,5 @@
 #include "game/modes/battle_visible_off.h"
+
 #include "game/modes/dungeon/dungeon_system.h"
 #include "game/modes/pvp/battle_system.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <vector>
+
 #include "engine/core/shared.h"
 #include "game/foundation/rules/random_mt.h"
 

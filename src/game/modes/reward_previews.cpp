@@ -1,5 +1,7 @@
 #include "game/modes/reward_previews.h"
+
 #include <algorithm>
+
 #include "game/modes/rules/dungeon_info.h"
 #include "game/modes/rules/stage_rewards.h"
 #include "game/modes/stage/stage_system.h"

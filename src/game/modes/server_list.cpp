@@ -1,4 +1,5 @@
 #include "game/modes/server_list.h"
+
 #include "engine/core/number_format.h"
 #include "engine/core/record_json.h"
 #include "engine/ui/markup.h"
@@ -57,12 +58,10 @@ void BattlePVPHistoryDay::OnEnable() {
     Request("/pvpHistory", "전투 기록 가져오기", Json::Object({{"day", ToInt(dayType)}}), "histories",
             [](const Json& record) -> Row {
                 const auto info = FromJson<BattlePVPHistoryInfo>(record);
-                return {{"TextRank", FormatGrouped(info.rank)},
-                        {"TextResult", info.result == 1 ? "승리" : "패배"},
-                        {"TextPoint", FormatGrouped(info.pvpPoint)},
-                        {"TextType", info.type == 0 ? "공격" : "방어"},
-                        {"TextName", Literal(info.userNickName)},
-                        {"TextOtherPoint", FormatGrouped(info.otherPvpPoint)}};
+                return {
+                    {"TextRank", FormatGrouped(info.rank)},      {"TextResult", info.result == 1 ? "승리" : "패배"},
+                    {"TextPoint", FormatGrouped(info.pvpPoint)}, {"TextType", info.type == 0 ? "공격" : "방어"},
+                    {"TextName", Literal(info.userNickName)},    {"TextOtherPoint", FormatGrouped(info.otherPvpPoint)}};
             });
 }
 

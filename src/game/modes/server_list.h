@@ -3,9 +3,10 @@
 #include <functional>
 #include <string>
 #include <vector>
+
 #include "engine/core/json.h"
-#include "game/modes/rules/ranking_rows.h"
 #include "engine/scene/component.h"
+#include "game/modes/rules/ranking_rows.h"
 
 namespace lantern {
 

@@ -1,4 +1,5 @@
 #include "game/modes/toggle_syncor.h"
+
 #include "engine/ui/button.h"
 #include "game/foundation/screens/tab_item.h"
 #include "game/foundation/screens/toggle_frame_button.h"

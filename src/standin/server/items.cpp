@@ -5,6 +5,7 @@
 #include "game/equipment/rules/item_prices.h"
 #include "game/foundation/rules/list_extensions.h"
 #include "game/foundation/rules/tables/level_csv_data.h"
+#include "standin/server/call.h"
 #include "standin/server/rewards.h"
 
 namespace lantern::standin {
@@ -42,6 +43,14 @@ Shared<ItemInfo> MakeItem(Dice& dice, int level, int grade, int slot) {
 Shared<ItemInfo> RollItem(Dice& dice, int level, int leastGrade) {
     const int grade = std::max(leastGrade, dice.Weighted(LevelRow(level).itemRates));
     return MakeItem(dice, level, grade, dice.Between(0, ItemInfo::kSlotCount - 1));
+}
+
+Shared<ItemInfo>& AddressedItem(Call& call) {
+    constexpr int kInInventory = -1;
+    const bool worn = call.request.Int("myCharacterIdx") != kInInventory;
+    auto& item = call.request.Pick("idx", worn ? call.Character().equippedItems : call.Info().items);
+    Require(item != nullptr);
+    return item;
 }
 
 int TopLevel(const UserInfo& info) {

@@ -13,6 +13,11 @@ Shared<ItemInfo> MakeItem(Dice& dice, int level, int grade, int slot);
 /// For any slot, of a grade drawn by the level's rates but at least `leastGrade`.
 Shared<ItemInfo> RollItem(Dice& dice, int level, int leastGrade = 0);
 
+class Call;
+
+/// The inventory cell or slot that the request's "myCharacterIdx" and "idx" name. It holds an item.
+Shared<ItemInfo>& AddressedItem(Call& call);
+
 /// The level of the strongest character, which no wearable item exceeds.
 int TopLevel(const UserInfo& info);
 

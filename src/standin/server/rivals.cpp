@@ -1,14 +1,18 @@
 #include "standin/server/rivals.h"
+
 #include <algorithm>
 #include <cmath>
+
 #include "game/modes/rules/dungeon_info.h"
 #include "standin/server/dice.h"
 
 namespace lantern::standin {
 namespace {
 
-constexpr std::array kMoods{"달빛", "새벽", "노을", "졸린", "용감한", "푸른", "반짝", "느긋한", "별빛", "겨울", "꼬마", "배고픈", "은빛", "바람", "안개", "붉은", "한밤"};
-constexpr std::array kBeings{"여우", "기사", "부엉이", "나그네", "고양이", "마법사", "토끼", "사냥꾼", "거북이", "반딧불", "호랑이", "도깨비", "다람쥐"};
+constexpr std::array kMoods{"달빛", "새벽", "노을",   "졸린", "용감한", "푸른", "반짝", "느긋한", "별빛",
+                            "겨울", "꼬마", "배고픈", "은빛", "바람",   "안개", "붉은", "한밤"};
+constexpr std::array kBeings{"여우",   "기사",   "부엉이", "나그네", "고양이", "마법사", "토끼",
+                             "사냥꾼", "거북이", "반딧불", "호랑이", "도깨비", "다람쥐"};
 
 constexpr int kBestStage = 180;
 constexpr int kTopRows = 20;

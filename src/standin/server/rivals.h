@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 #include <vector>
+
 #include "game/profile/rules/user_info.h"
 
 namespace lantern::standin {

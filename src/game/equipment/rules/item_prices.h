@@ -18,6 +18,10 @@ double ItemModifyPrice(const ItemInfo& item, const UserStats& userStats);
 
 /// In gems.
 int ItemEnchantPrice(const ItemInfo& item);
+/// In gems: a refine with any number of locks.
+inline double ItemLockedModifyPrice(const ItemInfo& item) {
+    return ItemGradePriceFactor(item) * 10;
+}
 
 /// In ingots: the next upgrade once `addUpgrade` more are done.
 double ItemUpgradePrice(const ItemInfo& item, int addUpgrade = 0);

@@ -1,4 +1,5 @@
 #include "game/modes/dungeon/dungeon_button.h"
+
 #include "game/foundation/screens/alert_ui.h"
 #include "game/modes/rules/dungeon_info.h"
 #include "game/profile/user.h"

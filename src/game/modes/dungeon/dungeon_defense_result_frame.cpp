@@ -1,4 +1,5 @@
 #include "game/modes/dungeon/dungeon_defense_result_frame.h"
+
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/modes/dungeon/dungeon_system.h"

@@ -1,5 +1,7 @@
 #include "game/modes/dungeon/dungeon_frame.h"
+
 #include <algorithm>
+
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/foundation/rules/game_const.h"

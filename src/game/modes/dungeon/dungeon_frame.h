@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "game/foundation/screens/base_frame.h"
 
 namespace lantern {

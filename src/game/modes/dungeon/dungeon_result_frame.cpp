@@ -1,4 +1,5 @@
 #include "game/modes/dungeon/dungeon_result_frame.h"
+
 #include "game/foundation/rules/json_object_extension.h"
 #include "game/modes/dungeon/dungeon_system.h"
 #include "game/modes/text_reward.h"

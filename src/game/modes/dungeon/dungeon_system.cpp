@@ -1,4 +1,5 @@
 #include "game/modes/dungeon/dungeon_system.h"
+
 #include "engine/scene/game_time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -148,7 +149,8 @@ void DungeonSystem::OnDieTeam1() {
 void DungeonSystem::GatherPos() {
     // The ranks close around the living member who is furthest ahead, rather than walking back.
     const auto living = Living(0);
-    const auto front = std::ranges::max_element(living, {}, [](const auto& each) { return each->Owner().Position().x; });
+    const auto front =
+        std::ranges::max_element(living, {}, [](const auto& each) { return each->Owner().Position().x; });
     const float shift = front == living.end() ? WaveOffset() : (*front)->Owner().Position().x - HomeOf(**front).x;
     for (const auto& member : battleCharacters[0]) CallBack(*member, HomeOf(*member) + shift * kRight);
     CharacterCreator::FollowSummoner();

@@ -1,4 +1,5 @@
 #include "game/modes/dungeon/popup_start_dungeon.h"
+
 #include "engine/ui/text.h"
 #include "game/foundation/screens/alert_ui.h"
 #include "game/modes/reward_previews.h"

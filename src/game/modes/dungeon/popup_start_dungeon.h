@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "engine/core/event.h"
 #include "game/foundation/screens/base_frame.h"
 

@@ -1,5 +1,7 @@
 #include "game/modes/stage/stage_button.h"
+
 #include <algorithm>
+
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/modes/battle_visible_off.h"

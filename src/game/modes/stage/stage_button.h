@@ -1,9 +1,10 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/core/enum.h"
-#include "game/character/rules/stat_types.h"
 #include "engine/scene/component.h"
+#include "game/character/rules/stat_types.h"
 
 namespace lantern {
 

@@ -1,6 +1,5 @@
 // What the end of a stage reports, pays and shows.
 
-#include "game/modes/stage/stage_system.h"
 #include "engine/core/record_json.h"
 #include "engine/ui/text.h"
 #include "game/character/attribute_container.h"
@@ -10,6 +9,7 @@
 #include "game/foundation/rules/json_object_extension.h"
 #include "game/foundation/rules/tables/character_csv_data.h"
 #include "game/modes/rules/stage_rewards.h"
+#include "game/modes/stage/stage_system.h"
 #include "game/modes/stage/stage_victory_info.h"
 #include "game/profile/server_action.h"
 #include "game/profile/services/games_service_manager.h"

@@ -1,4 +1,5 @@
 #include "game/modes/stage/stage_reward_up_button.h"
+
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/foundation/rules/tables/shop_csv_data.h"

@@ -1,12 +1,12 @@
 // The game speed, which stretches all game time.
 
-#include "game/modes/stage/stage_system.h"
 #include "engine/core/number_format.h"
 #include "engine/scene/game_time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/foundation/screens/alert_ui.h"
 #include "game/modes/dungeon/dungeon_system.h"
+#include "game/modes/stage/stage_system.h"
 #include "game/profile/user.h"
 #include "game/shell/tutorial_system.h"
 #include "platform/platform.h"

@@ -1,4 +1,5 @@
 #include "game/modes/stage/stage_victory_info.h"
+
 #include "engine/scene/game_time.h"
 #include "engine/ui/text.h"
 #include "game/modes/reward_previews.h"

@@ -1,5 +1,7 @@
 #include "game/shell/rules/product_prices.h"
+
 #include <algorithm>
+
 #include "game/character/rules/character_info.h"
 #include "game/foundation/rules/tables/shop_csv_data.h"
 #include "game/profile/rules/user_info.h"

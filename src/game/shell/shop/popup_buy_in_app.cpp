@@ -1,4 +1,5 @@
 #include "game/shell/shop/popup_buy_in_app.h"
+
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"

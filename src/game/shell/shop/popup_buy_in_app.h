@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+
 #include "engine/core/delegate.h"
 #include "game/foundation/screens/base_frame.h"
 

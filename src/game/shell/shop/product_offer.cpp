@@ -1,4 +1,5 @@
 #include "game/shell/shop/product_offer.h"
+
 #include "engine/core/number_format.h"
 #include "engine/core/text_util.h"
 #include "engine/ui/sprite.h"

@@ -5,20 +5,11 @@
 #include "game/equipment/rules/item_prices.h"
 #include "game/foundation/rules/game_const.h"
 #include "standin/server/action.h"
+#include "standin/server/items.h"
 #include "standin/server/rewards.h"
 
 namespace lantern::standin {
 namespace {
-
-constexpr int kInInventory = -1;
-
-/// The inventory cell or slot that "myCharacterIdx" and "idx" name. It holds an item.
-Shared<ItemInfo>& Addressed(Call& call) {
-    const bool worn = call.request.Int("myCharacterIdx") != kInInventory;
-    auto& item = call.request.Pick("idx", worn ? call.Character().equippedItems : call.Info().items);
-    Require(item != nullptr);
-    return item;
-}
 
 /// Moves the inventory item at the position under `key` into its slot, and gives what was there.
 Shared<ItemInfo> Wear(Call& call, std::string_view key) {
@@ -46,13 +37,13 @@ void UnequipItem(Call& call) {
 }
 
 void UpgradeItem(Call& call) {
-    ItemInfo& item = *Addressed(call);
+    ItemInfo& item = *AddressedItem(call);
     Spend(call.Info(), RewardType::ingot, ItemUpgradePrice(item));
     ++item.upgrade;
 }
 
 void SellItem(Call& call) {
-    const Shared<ItemInfo> item = std::exchange(Addressed(call), nullptr);
+    const Shared<ItemInfo> item = std::exchange(AddressedItem(call), nullptr);
     // A slot stays empty, but the inventory closes its gap.
     std::erase(call.Info().items, nullptr);
     PayForSale(call, *item, ItemSellIngotPrice(*item));
