@@ -1,4 +1,5 @@
 #include "engine/core/record_json.h"
+#include "engine/ui/button.h"
 #include "game/character/rules/account_stats.h"
 #include "game/character/rules/battle_user_info.h"
 #include "game/character/rules/pet_info.h"
@@ -88,6 +89,32 @@ TEST_F(Battle, TheMeterCreditsSummonersAndInAChainOnlyThePlayer) {
         Battlefield::Current().eventDamageDealt.Raise(*attacker, 5);
     EXPECT_EQ(dealt(Girl("Archer")), 10);
     EXPECT_EQ(dealt(Enemy()), 0);
+}
+
+TEST_F(Battle, ABenchedGirlsHitIsDealtButNotMetered) {
+    LogIn();
+    Challenge();
+    truce.reset();
+    bool killed = false;
+    EXPECT_GT(Enemy().life->ApplyDamage(&Girl("Cleric").Owner(), 5, {}, killed), 0);
+    EXPECT_FALSE(Battles().statisticInfos.Contains(&Girl("Cleric").Owner()));
+}
+
+TEST_F(Battle, TheStageBarAnswersAgainAfterABattleThatLockedIt) {
+    LogIn();
+    Challenge();
+    // Whatever refreshes the bar during a battle leaves its buttons dead.
+    Stages().eventChangeStage.Raise();
+    const auto next = Ui("StageBar/Next").GetComponent<Button>();
+    ASSERT_FALSE(next->interactable);
+
+    WipeOut(Battles(), 1);
+    Answer("/endBattle");
+    Run(1.6);
+    Battles().Reset();
+    Stages().StartStage();
+    Answer("/startStage");
+    EXPECT_TRUE(next->interactable);
 }
 
 TEST_F(Battle, SurvivorsMeetTheNextOfAChainAsTheyAreOnAFreshTimer) {

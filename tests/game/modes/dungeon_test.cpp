@@ -1,7 +1,9 @@
 #include "engine/scene/game_time.h"
 #include "engine/scene/instantiate.h"
 #include "engine/ui/button.h"
+#include "game/combat/creators/character_creator.h"
 #include "game/combat/fighter/mover.h"
+#include "game/combat/skills/skill.h"
 #include "game/combat/skills/skill_user.h"
 #include "game/foundation/rules/tables/shop_csv_data.h"
 #include "game/modes/modes_fixture.h"
@@ -64,6 +66,34 @@ TEST_F(Dungeon, TheLineUpClosesRanksAndMarchesWithItsDead) {
     EXPECT_EQ(CameraX(), -4);
     EXPECT_TRUE(Shows("DungeonResultFrame/Frame/Defeat"));
     EXPECT_FALSE(Girl("Archer").life->IsDead());
+}
+
+TEST_F(Dungeon, ASummonMarchesBesideHerSummonerAndStaysBehindWithoutHer) {
+    LogIn(R"({"myCharacters":[{"uniqueId":"Warrior","characterIdx":1,"level":1,"grade":1},
+                              {"uniqueId":"Witch","characterIdx":2,"level":1,"grade":2}]})");
+    Enter(1);
+    Girl("Witch").skillUser->GetSkill("Skill2")->ResetCool();
+    for (int step = 0; step < 500 && CharacterCreator::createdCharacters().empty(); ++step) Run(Time::kFixedStep);
+    const auto summon = CharacterCreator::createdCharacters().at(0)->GetComponent<AttributeContainer>();
+    summon->life->SetLifeTime(1000);
+
+    WipeOut(Dungeons(), 1);
+    RunUntil(State::MoveNext);
+    EXPECT_NEAR(summon->mover->targetPosition.x, HomeX("Witch") + 12 + summon->offsetBySummoner.x, 0.001);
+    EXPECT_FALSE(summon->skillUser->Enabled());
+    RunUntil(State::Going);
+    EXPECT_TRUE(summon->skillUser->Enabled());
+
+    Girl("Witch").life->SetLife(0);
+    WipeOut(Dungeons(), 1);
+    RunUntil(State::MoveNext);
+    EXPECT_LT(summon->mover->targetPosition.x, HomeX("Witch") + 18);
+
+    // She does not count as one of the line-up.
+    WipeOut(Dungeons(), 0);
+    Answer("/endDungeon");
+    HandBack();
+    EXPECT_FALSE(summon);
 }
 
 TEST_F(Dungeon, ALastKillAfterGivingUpChangesNothing) {
