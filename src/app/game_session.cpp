@@ -7,6 +7,7 @@
 #include "game/foundation/rules/tables/csv_reader.h"
 #include "game/foundation/rules/tol_const.h"
 #include "game/foundation/screens/alert_ui.h"
+#include "game/profile/http_network_manager.h"
 #include "game/profile/initializer.h"
 #include "game/profile/user.h"
 #include "platform/http_client.h"
@@ -17,7 +18,8 @@ namespace lantern {
 namespace {
 
 std::optional<Json> CurrentLogin() {
-    if (!User::instance || !User::instance->loaded) return std::nullopt;
+    if (!User::instance || !User::instance->loaded || HttpNetworkManager::instance->isFinishedNetwork)
+        return std::nullopt;
     const UserInfo& info = *User::instance->userInfo;
     return Json::Object({{"userIdx", info.userIdx},
                          {"userId", info.userId},

@@ -15,6 +15,7 @@
 #include "game/modes/text_reward.h"
 #include "game/profile/screen_fit.h"
 #include "game/profile/user.h"
+#include "game/shell/options/setting_frame.h"
 #include "game/shell/popup_rule.h"
 #include "platform/platform.h"
 
@@ -105,7 +106,7 @@ void Initializer::Awake() {
     buttonStart->interactable = false;
     buttonStart->onClick.Add(this, &Initializer::OnClickStart);
 
-    platform.screenMaySleep = platform.preferences.GetInt("__sleep__", 1) != 0;
+    platform.screenMaySleep = platform.preferences.GetInt(SettingFrame::kSleepKey, 1) != 0;
 
     textLogin->text = "데이터를 불러오는 중입니다...";
     Contain("reading the tables", [this] { loadResult_ = LoadGameTables(); });

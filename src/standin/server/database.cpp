@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 
+#include <filesystem>
+
 #include "engine/core/error.h"
 #include "platform/files.h"
 
@@ -74,6 +76,10 @@ std::vector<Database::Row> Database::Query(const std::string& sql, const Row& va
     }
     Check(status);
     return rows;
+}
+
+std::string Database::Folder() const {
+    return std::filesystem::path(sqlite3_db_filename(connection_.get(), "main")).parent_path();
 }
 
 void Database::Transaction(const std::function<void()>& work) {

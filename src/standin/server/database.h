@@ -24,6 +24,9 @@ public:
     /// Opens or creates the file and all its tables.
     explicit Database(const std::string& path);
 
+    /// The one that holds its file.
+    std::string Folder() const;
+
     /// Runs one statement, with a value for each "?".
     std::vector<Row> Query(const std::string& sql, const Row& values = {});
 

@@ -4,6 +4,7 @@
 #include "game/foundation/rules/tables/artifact_csv_data.h"
 #include "game/foundation/rules/tables/pet_csv_data.h"
 #include "game/profile/rules/calendar.h"
+#include "standin/server/auth_key.h"
 #include "standin/server/characters.h"
 #include "standin/server/days.h"
 #include "standin/server/items.h"
@@ -109,6 +110,7 @@ void CreateAccount(Call& call) {
 
     UserInfo& info = account.userInfo;
     info.loginKey = NewSecret();
+    IssueAuthKey(call);
     for (int number = info.userIdx;; ++number) {
         info.userNickName = fmt::format("등불지기{}", number);
         if (call.accounts.Claim("nickname", info.userNickName, info.userIdx)) break;

@@ -8,6 +8,12 @@
 
 namespace lantern {
 
+bool IsOnSale(const ShopCsvData& product, DateTime now) {
+    const auto bound = [](const std::string& text) { return DateTime::TryParse(text).value_or(DateTime()); };
+    return product.sale != 0 && now >= bound(product.fromDate) &&
+           (product.untilDate.empty() || now <= bound(product.untilDate));
+}
+
 int GemPrice(const UserInfo& info, const ShopCsvData& product) {
     const std::size_t bought = std::max(0, info.periodProducts.ValueOr(product.productId, 0));
     return product.intPrices.at(std::min(bought, product.intPrices.size() - 1));

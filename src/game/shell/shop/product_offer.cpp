@@ -4,6 +4,7 @@
 #include "engine/core/text_util.h"
 #include "engine/ui/sprite.h"
 #include "game/foundation/rules/number_helper.h"
+#include "game/foundation/rules/tables/csv_reader.h"
 #include "game/foundation/rules/tables/shop_csv_data.h"
 #include "game/foundation/screens/alert_ui.h"
 #include "game/modes/text_reward.h"
@@ -35,6 +36,11 @@ bool CheckGemPurchase(const ShopCsvData& product) {
                                                                 : nullptr;
     if (obstacle) AlertUI::ShowAlert(obstacle);
     return !obstacle;
+}
+
+bool IsOfferOfTheDay(const ShopCsvData& product, DateTime now) {
+    return !product.weeklyLimit.empty() && CsvReader::getInt(product.weeklyLimit) == now.DayOfWeek() &&
+           !User::instance->IsPurchasedWeeklyProduct(now.DayOfWeek());
 }
 
 bool HasLevelRange(const ShopCsvData& product) {

@@ -4,6 +4,7 @@
 
 namespace lantern {
 
+class DateTime;
 class Sprite;
 struct ShopCsvData;
 
@@ -19,6 +20,8 @@ std::string CashPriceText(const ShopCsvData& product);
 /// Whether the day's limit and the player's gems allow a purchase. Toasts the reason when they do not.
 bool CheckGemPurchase(const ShopCsvData& product);
 
+/// Whether it is sold on this day of the week, and none of the day's offers has been bought.
+bool IsOfferOfTheDay(const ShopCsvData& product, DateTime now);
 /// Whether the player chooses between two item levels.
 bool HasLevelRange(const ShopCsvData& product);
 /// With a pack's amount or a box's levels filled in.

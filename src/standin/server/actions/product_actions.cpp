@@ -17,10 +17,7 @@ constexpr std::size_t kLongestReceipt = 16384;
 constexpr int kBoxLeastGrade = 2;
 
 void RequireOnSale(const Call& call, const ShopCsvData& product) {
-    const auto bound = [](const std::string& text) { return DateTime::TryParse(text).value_or(DateTime()); };
-    Require(product.sale != 0 && call.now >= bound(product.fromDate) &&
-                (product.untilDate.empty() || call.now <= bound(product.untilDate)),
-            "판매 중인 상품이 아닙니다.");
+    Require(IsOnSale(product, call.now), "판매 중인 상품이 아닙니다.");
 
     const int bought = call.Info().purchasedProducts.ValueOr(product.productId, 0);
     const int counter = call.Info().periodProducts.ValueOr(product.productId, -1);
