@@ -2,6 +2,7 @@
 
 #include "game/foundation/rules/game_const.h"
 #include "game/foundation/rules/tables/shop_csv_data.h"
+#include "game/modes/rules/opponent.h"
 #include "game/profile/rules/calendar.h"
 #include "game/profile/rules/purchase_rules.h"
 #include "standin/server/rewards.h"
@@ -9,7 +10,6 @@
 namespace lantern::standin {
 namespace {
 
-constexpr int kPvpOpenStage = 12;
 constexpr int kChampionPoints = 1200;
 
 std::vector<TOLReward> AttendanceGift(int day) {

@@ -1,4 +1,5 @@
 #include "game/modes/pvp/battle_ticket_text.h"
+
 #include "engine/ui/text.h"
 #include "game/profile/user.h"
 
@@ -17,7 +18,7 @@ void BattleTicketText::OnChangeBattleTicket(int ticket) {
     textTicket->text = fmt::format("({}/{})", ticket, User::instance->GetMaxBattleTicket());
 }
 
-void BattleTicketText::OnPurchaseProduct(const std::string& productId) {
+void BattleTicketText::OnPurchaseProduct(const std::string& productId, int) {
     if (productId == "sale_pvp_5000") OnChangeBattleTicket(User::instance->userInfo->battleTicket);
 }
 

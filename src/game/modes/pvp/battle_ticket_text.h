@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "engine/scene/component.h"
 
 namespace lantern {
@@ -18,7 +19,7 @@ protected:
 
 private:
     void OnChangeBattleTicket(int ticket);
-    void OnPurchaseProduct(const std::string& productId);
+    void OnPurchaseProduct(const std::string& productId, int count);
 };
 
 }  // namespace lantern

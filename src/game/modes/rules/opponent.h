@@ -4,6 +4,11 @@ namespace lantern {
 
 struct BattleUserInfo;
 
+/// Winning this stage opens PVP.
+inline constexpr int kPvpOpenStage = 12;
+inline constexpr int kOpponentCardCount = 3;
+/// In gems.
+inline constexpr int kBattleTicketRefillPrice = 100;
 /// The "idx" that starts a continuous battle instead of one against a card.
 inline constexpr int kContinuousBattleIdx = 99;
 
