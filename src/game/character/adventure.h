@@ -31,6 +31,8 @@ public:
     Event<Adventure&> eventCompleteAdventure;
     Event<Adventure&> eventGetRewardAdventure;
     Event<Adventure&> eventCancelAdventure;
+    /// It left a waiting state without starting anything: after a refusal, or because the inventory is full.
+    Event<Adventure&> eventStopWaiting;
     /// Once a second while counting down.
     Event<Adventure&> eventProgressAdventure;
     Event<Adventure&> eventProgressUpgradeAdventure;

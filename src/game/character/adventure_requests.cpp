@@ -72,8 +72,10 @@ void Adventure::TakeRewards(const Json& reply) {
 void Adventure::SettleRuns(const Json& reply, float runTime) {
     TakeRewards(reply);
     adventureInfo->startTime = FromJson<DateTime>(reply.At("startTime"));
-    if (PaysItems(*data) && std::ssize(User::instance->userInfo->items) >= GameConst::MaxItemCount)
-        return BecomeReady();
+    if (PaysItems(*data) && std::ssize(User::instance->userInfo->items) >= GameConst::MaxItemCount) {
+        BecomeReady();
+        return eventStopWaiting.Raise(*this);
+    }
     ResumeRun(runTime);
     eventStartAdventure.Raise(*this);
 }
@@ -117,6 +119,7 @@ void Adventure::Restore(State pending, State former) {
     const bool anotherIsBusy = adventureContainer->IsAnyBusy();
     adventureInfo->state = former;
     if (adventureInfo->IsBusy() && anotherIsBusy) CancelAdventure();
+    eventStopWaiting.Raise(*this);
 }
 
 }  // namespace lantern
