@@ -20,7 +20,7 @@ protected:
 
 TEST_F(PetScreenTest, OpensFromStageFifteenWithOneSlotForEachPet) {
     EXPECT_EQ(view.pets.size(), PetCsvData::dict.size());
-    Tap("PetButton");
+    Tap("PetFrame/Frame/Close");
     Info().clearedStageNum = 14;
     Tap("PetButton");
     EXPECT_TRUE(Shows("스테이지 15에서 승리해야 펫 메뉴를 열 수 있습니다."));
@@ -40,7 +40,7 @@ TEST_F(PetScreenTest, SlotsShowFragmentsAgainstTheNextStar) {
         view.selectedPet->SetPetInfo(record);
         EXPECT_EQ(view.selectedPet->textCount->text, text);
         EXPECT_EQ(view.selectedPet->imageFrame->color == gold, stars > 0) << text;
-        EXPECT_EQ(Count("Detail/Stars/*"), stars) << text;
+        EXPECT_EQ(view.selectedPet->grades->GetComponentsInChildren<Image>().size(), stars) << text;
     }
 }
 
@@ -58,14 +58,15 @@ TEST_F(PetScreenTest, RatesAreWholeOrPercentagesExceptForIngots) {
 TEST_F(PetScreenTest, TheTicketsLieOverThePopupsAndGoWithTheFrame) {
     const Vec3 place = view.ticketFrame->Position();
     const Ref<GameObject> frame = view.Owner().Parent()->Parent();
-    for (const char* closer : {"PetButton", "PetFrame/Frame/Close"}) {
+    for (const bool byItsButton : {false, true}) {
         for (const char* opener : {"Actions/Buy", "Pouch/Lotto"}) {
             Tap(opener);
             EXPECT_EQ(frame->Children().back(), view.ticketFrame);
             EXPECT_LT(glm::distance(view.ticketFrame->Position(), place), 0.01F);
             game.Press(Key::Escape);
         }
-        Tap(closer);
+        // Another menu or a battle hides the frame without asking it.
+        byItsButton ? Tap("PetFrame/Frame/Close") : frame->SetActive(false);
         EXPECT_FALSE(TicketsShow());
         Tap("PetButton");
         EXPECT_TRUE(TicketsShow());
@@ -118,9 +119,11 @@ TEST_F(PetScreenTest, DrawsReachTheDetailSlotOnlyForItsOwnPet) {
 
 TEST_F(PetScreenTest, ADrawOfAnUnknownPetIsAFailure) {
     for (auto& [id, row] : PetCsvData::dict) row.uniqueId = "Old" + id;
+    ContainedErrors errors;
     Tap("Pouch/Lotto");
     Tap("PopupPetLotto/*/Confirm");
     EXPECT_TRUE(Shows("펫조각 구입 실패 (연결이 원활하지 않습니다.): "));
+    EXPECT_EQ(errors.Take().size(), 1);
     EXPECT_FALSE(Shows("펫조각 획득!"));
     EXPECT_EQ(Info().myPets.size(), 4);
     for (const auto& pet : Info().myPets) EXPECT_EQ(pet->fragmentCount, 60);
