@@ -5,6 +5,7 @@
 
 #include "engine/core/json.h"
 #include "game/character/attribute_container.h"
+#include "game/equipment/item_checkpoint.h"
 #include "game/equipment/rules/item_prices.h"
 #include "game/foundation/screens/alert_ui.h"
 #include "game/profile/server_action.h"
@@ -38,40 +39,6 @@ ServerAction::Handler BookProceeds(User& user, double gold, double ingots) {
     };
 }
 
-/// A position past the end appends.
-void ReturnToInventory(User& user, const Shared<ItemInfo>& item, std::size_t position) {
-    auto& items = user.userInfo->items;
-    item->equippedMyCharacterIdx = -1;
-    items.insert(items.begin() + std::min(position, items.size()), item);
-    user.RefreshInvenItemIdx();
-    user.EventChangeItem.Raise(item);
-}
-
-void UndoSale(User& user, const Shared<ItemInfo>& item, int owner, int position) {
-    if (owner < 0) return ReturnToInventory(user, item, position);
-
-    const auto attr = user.GetAttributeContainerByIdx(owner);
-    // Whatever was put on since has pushed it to the end of the server's inventory.
-    if (attr->characterInfo()->equippedItems.at(position))
-        return ReturnToInventory(user, item, user.userInfo->items.size());
-    Shared<ItemInfo> none;
-    attr->EquipItem(item, none, false);
-    user.EventChangeItem.Raise(item);
-}
-
-void UndoInheritance(User& user, const Shared<ItemInfo>& heir, const Shared<ItemInfo>& replaced, int position,
-                     int upgrades) {
-    // On the server, whatever was done to the heir since was done to the item it was to replace.
-    if (heir->equippedMyCharacterIdx >= 0) {
-        user.GetAttributeContainerByIdx(heir->equippedMyCharacterIdx)->SetItem(replaced, heir->idx);
-        heir->equippedMyCharacterIdx = -1;
-    } else {
-        std::ranges::replace(user.userInfo->items, heir, replaced);
-    }
-    heir->AddUpgrade(-upgrades);
-    ReturnToInventory(user, heir, position);
-}
-
 }  // namespace
 
 void User::UpgradeItem(Shared<ItemInfo> itemInfo) {
@@ -86,13 +53,18 @@ void User::UpgradeItem(Shared<ItemInfo> itemInfo) {
     addUpgrade(1);
     ServerAction("/upgradeItem", "장비 강화")
         .OnReply([this, price](const Json&) { AddPendingIngots(*this, price); })
-        .OnRefused([addUpgrade](const Json&) { addUpgrade(-1); })
+        .OnRefused([addUpgrade, before = ItemCheckpoint(*this)](const Json& refusal) {
+            // A waiting inheritance has counted on this upgrade.
+            if (ItemCheckpoint::IsWaiting("/inheritItem")) before.Restore(refusal);
+            addUpgrade(-1);
+        })
         .Send(this, ItemAddress(itemInfo->equippedMyCharacterIdx, itemInfo->idx));
 }
 
 void User::SellItem(Shared<ItemInfo> itemInfo) {
     const int owner = itemInfo->equippedMyCharacterIdx;
     const int position = itemInfo->idx;
+    const ItemCheckpoint before(*this);
     const bool taken = owner < 0 ? std::erase(userInfo->items, itemInfo) > 0
                                  : GetAttributeContainerByIdx(owner)->UnequipItem(itemInfo, false) >= 0;
     // The position of a record that is gone already names some other item.
@@ -103,13 +75,17 @@ void User::SellItem(Shared<ItemInfo> itemInfo) {
     EventChangeItem.Raise(itemInfo);
     ServerAction("/sellItem", "장비 판매")
         .OnReply(clearProceeds)
-        .OnRefused([=, this](const Json&) { UndoSale(*this, itemInfo, owner, position); })
+        .OnRefused([=, this](const Json& refusal) {
+            before.Restore(refusal);
+            EventChangeItem.Raise(itemInfo);
+        })
         .Send(this, ItemAddress(owner, position));
 }
 
 int User::InheritEquipItem(const Ref<AttributeContainer>& attr, Shared<ItemInfo> itemInfo) {
     if (!attr->characterInfo()->equippedItems.at(itemInfo->equipIdx)) return kNothingToInherit;
     const int position = itemInfo->idx;
+    const ItemCheckpoint before(*this);
     Shared<ItemInfo> replaced;
     const int slot = attr->EquipItem(itemInfo, replaced, false);
     if (slot < 0) return slot;
@@ -123,8 +99,11 @@ int User::InheritEquipItem(const Ref<AttributeContainer>& attr, Shared<ItemInfo>
 
     ServerAction("/inheritItem", "장비 계승 장착")
         .OnReply(clearProceeds)
-        .OnRefused(
-            [=, this](const Json&) { UndoInheritance(*this, itemInfo, replaced, position, inheritance.upgrades); })
+        .OnRefused([=, this](const Json& refusal) {
+            before.Restore(refusal);
+            itemInfo->AddUpgrade(-inheritance.upgrades);
+            EventChangeItem.Raise(itemInfo);
+        })
         .Send(this, ItemAddress(attr->myCharacterIdx, position));
     return slot;
 }

@@ -48,27 +48,20 @@ void ModifyItem(Call& call) {
     call.Reply("modifiedItem", item);
 }
 
-/// Fills the next free enchantment, or rolls the weakest again.
+/// Rolls every enchantment anew, and one more while the grade has room.
 void EnchantItem(Call& call) {
     ItemInfo& item = *AddressedItem(call);
     Require(item.grade > 0, "마법을 부여할 수 없는 장비입니다.");
     Spend(call.Info(), RewardType::dia, ItemEnchantPrice(item));
 
-    auto& grades = item.enchantGrades;
-    if (item.enchant >= item.grade) {
-        const auto weakest = std::min_element(grades.begin(), grades.begin() + item.enchant);
-        item.attributes.Erase(
-            AttributeType(std::next(item.attributes.begin(), 1 + item.grade + (weakest - grades.begin()))->first));
-        grades.erase(weakest);
-        grades.push_back(0);
-        --item.enchant;
+    for (int rate = kFirstRate; rate <= kLastRate; ++rate) item.attributes.Erase(static_cast<AttributeType>(rate));
+    item.enchant = std::min(item.enchant + 1, item.grade);
+    for (int index = 0; index < item.enchant;) {
+        const auto attribute = static_cast<AttributeType>(call.dice.Between(kFirstRate, kLastRate));
+        if (item.attributes.Contains(attribute)) continue;
+        const int grade = item.enchantGrades.at(index++) = call.dice.Between(1, item.grade);
+        item.attributes[attribute] = grade * ItemInfo::Divisor(item.level, item.grade);
     }
-    AttributeType attribute{};
-    do {
-        attribute = static_cast<AttributeType>(call.dice.Between(kFirstRate, kLastRate));
-    } while (item.attributes.Contains(attribute));
-    const int grade = grades.at(item.enchant++) = call.dice.Between(1, item.grade);
-    item.attributes[attribute] = grade * ItemInfo::Divisor(item.level, item.grade);
     call.Reply("enchantedItem", item);
 }
 

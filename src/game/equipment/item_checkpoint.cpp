@@ -1,0 +1,70 @@
+#include "game/equipment/item_checkpoint.h"
+
+#include "game/character/attribute_container.h"
+#include "game/character/rules/character_info.h"
+#include "game/profile/http_network_manager.h"
+#include "game/profile/user.h"
+
+namespace lantern {
+namespace {
+
+using Request = HttpNetworkManager::NetworkReqData;
+
+void WithdrawItemRequests(const Json& refusal) {
+    constexpr std::array kPaths{"/equipItem",   "/unequipItem", "/upgradeItem", "/sellItem",
+                                "/inheritItem", "/modifyItem",  "/enchantItem"};
+    std::vector<Promise<Json>> withdrawn;
+    std::erase_if(HttpNetworkManager::instance->reqQueue, [&](const Request& request) {
+        const bool namesAnItem =
+            std::ranges::any_of(kPaths, [&](const char* path) { return request.path.ends_with(path); });
+        if (namesAnItem) withdrawn.insert(withdrawn.begin(), request.promise);
+        return namesAnItem;
+    });
+    for (const auto& promise : withdrawn) promise.Resolve(refusal);
+}
+
+}  // namespace
+
+ItemCheckpoint::ItemCheckpoint(User& user) : user_(user), inventory_(user.userInfo->items) {
+    for (const auto& character : user.userInfo->myCharacters) slots_.push_back(character->equippedItems);
+}
+
+bool ItemCheckpoint::IsWaiting(std::string_view actionPath) {
+    return std::ranges::any_of(HttpNetworkManager::instance->reqQueue,
+                               [&](const Request& request) { return request.path.ends_with(actionPath); });
+}
+
+bool ItemCheckpoint::Holds(const Shared<ItemInfo>& item) const {
+    const auto holds = [&](const Items& items) { return std::ranges::find(items, item) != items.end(); };
+    return holds(inventory_) || std::ranges::any_of(slots_, holds);
+}
+
+void ItemCheckpoint::Restore(const Json& refusal) const {
+    WithdrawItemRequests(refusal);
+    UserInfo& info = *user_.userInfo;
+    const auto wearer = [&](std::size_t position) {
+        return user_.GetAttributeContainerByIdx(static_cast<int>(position));
+    };
+
+    Items loose = info.items;
+    for (std::size_t owner = 0; owner < info.myCharacters.size(); ++owner) {
+        for (const auto& item : Items(info.myCharacters[owner]->equippedItems)) {
+            if (!item || (owner < slots_.size() && slots_[owner].at(item->equipIdx) == item)) continue;
+            wearer(owner)->UnequipItem(item, false);
+            loose.push_back(item);
+        }
+    }
+    for (std::size_t owner = 0; owner < slots_.size(); ++owner) {
+        for (const auto& item : slots_[owner]) {
+            Shared<ItemInfo> displaced;
+            if (item && !info.myCharacters[owner]->equippedItems.at(item->equipIdx))
+                wearer(owner)->EquipItem(item, displaced, false);
+        }
+    }
+    info.items = inventory_;
+    std::ranges::copy_if(loose, std::back_inserter(info.items), [&](const auto& item) { return !Holds(item); });
+    for (const auto& item : info.items) item->equippedMyCharacterIdx = -1;
+    user_.RefreshInvenItemIdx();
+}
+
+}  // namespace lantern
