@@ -4,10 +4,12 @@
 #include "game/character/rules/growth_rules.h"
 #include "game/character/rules/item_tables.h"
 #include "game/foundation/rules/tables/adventure_csv_data.h"
+#include "game/foundation/rules/tables/artifact_csv_data.h"
 #include "game/foundation/rules/tables/character_csv_data.h"
 #include "game/foundation/rules/tables/csv_reader.h"
 #include "game/foundation/rules/tables/game_tables.h"
 #include "game/foundation/rules/tables/level_csv_data.h"
+#include "game/foundation/rules/tables/pet_csv_data.h"
 #include "game/foundation/rules/tables/quest_csv_data.h"
 #include "game/foundation/rules/tables/shop_csv_data.h"
 #include "game/foundation/rules/tables/talent_csv_data.h"
@@ -61,6 +63,26 @@ TEST_F(ShippedTables, GirlsCanTrainAndArriveOneAtATime) {
         if (!IsRewardAdventure(row)) continue;
         EXPECT_TRUE(ParseEnum<UserStat>(id + "Haste") && !row.rewards.empty() && row.time > 0);
         EXPECT_LE(row.time + row.increaseTime * row.maxUpgrade, 10800);
+    }
+}
+
+TEST_F(ShippedTables, NoBonusRaisesWhatNothingReads) {
+    using enum AdventureCsvData::UpgradeType;
+    // Of the attributes' account stats only attack counts, for runes. No stage pays artifact fragments.
+    const auto isRead = [](UserStat stat) {
+        return (stat == UserStat::attack || stat > UserStat::healUp) && stat != UserStat::stageArtifactFragmentUp &&
+               stat != UserStat::enchantBonus && !std::string(EnumName(stat)).ends_with("LuckyComplete");
+    };
+    for (const auto& [id, artifact] : ArtifactCsvData::dict) EXPECT_TRUE(isRead(artifact.stat)) << id;
+    for (const auto& [id, adventure] : AdventureCsvData::dict)
+        EXPECT_TRUE(adventure.upgradeType == userStat ? isRead(adventure.upgradeStat)
+                                                      : adventure.upgradeType != statAllAdd)
+            << id;
+    for (const auto& [id, pet] : PetCsvData::dict) {
+        for (int slot = 0; slot < GameConst::PetMaxUpgrade; ++slot) {
+            const bool addsPoints = pet.types[slot] == statAllAdd && pet.attributes[slot] > AttributeType::stamina;
+            EXPECT_TRUE(addsPoints || (pet.types[slot] == userStat && isRead(pet.stats[slot]))) << id << slot;
+        }
     }
 }
 
