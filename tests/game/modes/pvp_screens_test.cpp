@@ -170,6 +170,16 @@ TEST_F(PvpScreens, TheResultScalesItsBarsAndRestartsTheStagesOnce) {
     EXPECT_EQ(Pending(), Paths{});
 }
 
+TEST_F(PvpScreens, AStagesVictoryPanelDoesNotStayOverTheBattle) {
+    LogIn();
+    OpenLobby();
+    WipeOut(Stages(), 1);
+    Answer("/endStage", R"({"addValues":{"gold":1,"ingot":1},"clearedStageNum":50})");
+    ASSERT_TRUE(Shows("StageResults/Victory"));
+    Challenge();
+    EXPECT_FALSE(Shows("StageResults/Victory"));
+}
+
 TEST_F(PvpScreens, AChainsResultCountsTheBeatenAndHidesNoGold) {
     LogIn(R"({"conPvpCount":1})");
     OpenLobby();

@@ -2,6 +2,7 @@
 
 #include "engine/scene/game_time.h"
 #include "engine/ui/text.h"
+#include "game/modes/battle_visible_off.h"
 #include "game/modes/reward_previews.h"
 #include "game/modes/stage/stage_system.h"
 #include "game/modes/text_reward.h"
@@ -15,6 +16,13 @@ constexpr float kFadePerSecond = 2;
 }  // namespace
 
 REGISTER_COMPONENT(StageVictoryInfo);
+
+void StageVictoryInfo::Awake() {
+    // Left standing over the start of a battle, it would read as that battle's result.
+    FollowBattles(this, [this](bool running) {
+        if (running) Owner().SetActive(false);
+    });
+}
 
 void StageVictoryInfo::StartInfo(double gold, double ingot) {
     gold_ = gold;

@@ -24,6 +24,7 @@ public:
     void StartInfo(double gold, double ingot);
 
 private:
+    void Awake() override;
     void Update() override;
     void RefreshInfo();
     void RefreshOnceItems();
