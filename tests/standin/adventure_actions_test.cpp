@@ -85,6 +85,9 @@ TEST_F(AdventureActionsTest, AnUpgradeTakesGoldAndTimeAndResumesOnlyWhatWasRunni
         Refused("/completeUpgradeAdventure", About(position));
         Refused("/upgradeAdventureNow", About(position));
     }
+
+    Edit([](UserInfo& info) { info.myCharacters[0]->level = 2; });
+    EXPECT_EQ(Refused("/startUpgradeAdventure", About(kGold)), "소녀의 레벨을 더 올려야 합니다.");
 }
 
 TEST_F(AdventureActionsTest, GemsFinishRunsAndUpgradesFiveTimesADay) {

@@ -116,6 +116,7 @@ void StartUpgradeAdventure(Call& call) {
     AdventureInfo& info = adventure.info;
     Require(info.state != Upgrade, "이미 강화 중인 훈련입니다.");
     Require(info.level < adventure.row.maxUpgrade, "이미 최고 레벨입니다.");
+    Require(info.level < adventure.character.level, "소녀의 레벨을 더 올려야 합니다.");
     Spend(call.Info(), RewardType::gold, AdventureUpgradePrice(adventure.row, info.level, adventure.userStats));
     CancelOthers(adventure);
     if (info.state != Progress) info.startTime = {};
