@@ -4,7 +4,7 @@
 #include "game/foundation/rules/time_helper.h"
 #include "game/modes/text_reward.h"
 #include "game/profile/user.h"
-#include "game/shell/tutorial_system.h"
+#include "game/shell/tutorial/tutorial_system.h"
 
 namespace lantern {
 

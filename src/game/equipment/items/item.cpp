@@ -50,7 +50,7 @@ void Item::Awake() {
 
 void Item::SetItemInfo(Shared<ItemInfo> info) {
     itemInfo = std::move(info);
-    button->onClick.Clear();
+    button->onClick.RemoveAll(this);
     imageFrame->Owner().SetActive(itemInfo != nullptr);
     enchants->SetActive(itemInfo != nullptr);
     if (!itemInfo) return;

@@ -10,7 +10,7 @@
 #include "game/modes/stage/stage_system.h"
 #include "game/modes/text_reward.h"
 #include "game/profile/user.h"
-#include "game/shell/tutorial_system.h"
+#include "game/shell/tutorial/tutorial_system.h"
 
 namespace lantern {
 namespace {

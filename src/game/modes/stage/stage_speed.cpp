@@ -8,7 +8,7 @@
 #include "game/modes/dungeon/dungeon_system.h"
 #include "game/modes/stage/stage_system.h"
 #include "game/profile/user.h"
-#include "game/shell/tutorial_system.h"
+#include "game/shell/tutorial/tutorial_system.h"
 #include "platform/platform.h"
 
 namespace lantern {
