@@ -14,10 +14,8 @@ endfunction()
 
 # A layer is linked whole, because components and server actions register themselves.
 function(lantern_layer name)
-  add_library(${name} OBJECT)
-  target_sources(${name} PRIVATE ${ARGN} "${CMAKE_SOURCE_DIR}/src/engine/core/fields.h")
+  add_library(${name} OBJECT ${ARGN})
   target_precompile_headers(${name} PRIVATE ${LANTERN_COMMON_HEADERS})
-  set_target_properties(${name} PROPERTIES LINKER_LANGUAGE CXX)
 endfunction()
 
 # lantern_program(name SOURCES ... LINKS ...), where LINKS names every layer that the program holds.

@@ -31,9 +31,6 @@ public:
     /// For what the player did not ask for: a refusal shows no toast.
     ServerAction& QuietRefusal() { return Toasts({}, failedToast_); }
 
-    /// A refusal shows no toast.
-    ServerAction& QuietWhenRefused() { return Toasts({}, failedToast_); }
-
     /// Runs first, whatever the reply says.
     ServerAction& OnReply(Handler handler);
     /// Runs after the toast of a refusal.

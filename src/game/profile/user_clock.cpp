@@ -57,7 +57,7 @@ void User::Update() {
 
 void User::GetOffLineReward(double elapsedServerTime) {
     ServerAction("/getOffLineReward", "오프라인 자동전투")
-        .QuietWhenRefused()
+        .QuietRefusal()
         .Send(this, Json::Object({{"elapsedTime", std::min(kMaxOffLineSeconds, elapsedServerTime)}}),
               [this](const Json& reply) {
                   const double exp = JSONObjectExtension::GetFieldNumber(reply, "exp");
@@ -116,7 +116,7 @@ void User::CalcRefillBattleTicket() {
 void User::RequestBattleTickets(int completeCount) {
     reqStone_ = true;
     Resynchronising(ServerAction("/refillBattleTicket", "PVP 티켓 리필"))
-        .QuietWhenRefused()
+        .QuietRefusal()
         .OnReply([this](const Json&) { reqStone_ = false; })
         .Send(this, Json::Object({{"completeCount", completeCount}}), [this](const Json& reply) {
             SetBattleTicket(SaturateTo<int>(static_cast<double>(userInfo->battleTicket) +
