@@ -1,5 +1,7 @@
 #include "engine/scene/game_time.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/markup.h"
+#include "engine/ui/text.h"
 #include "game/modes/modes_fixture.h"
 #include "platform/platform.h"
 
@@ -76,6 +78,7 @@ TEST_F(AccountScreens, ANewNicknameAndAddressShowLiterallyAndAMailIsKept) {
     for (const std::string path : {"Frame/Account/Nickname", "Frame/Account/Email", "ChangeNicknameFrame/Frame/Current",
                                    "EmailFrame/Frame/Current"})
         EXPECT_EQ(Texts("SettingFrame/" + path + "/Value"), typed) << path;
+    EXPECT_EQ(PlainText(Ui("BattlePVPFrame/Frame/Info/TextName").GetComponent<Text>()->text), typed);
     EXPECT_TRUE(Shows("MailButton/Dot"));
 }
 

@@ -63,8 +63,8 @@ void ChangeNicknameFrame::OnChanged(const Json& reply) {
     ++info.nickChangeCount;
 
     Owner().Parent()->GetComponent<SettingFrame>()->textNickname->text = Literal(info.userNickName);
-    if (const auto lobbyName = Scene::Current().Find("CanvasOverlay/UI/BattlePVPFrame/Frame/Info/TextName"))
-        lobbyName->GetComponent<Text>()->text = Literal(info.userNickName);
+    const auto lobbyName = Scene::Current().Find("CanvasOverlay/UI/BattlePVPFrame/Frame/Info/TextName");
+    lobbyName->GetComponent<Text>()->text = Literal(info.userNickName);
     if (const Json* mail = reply.Find("mail")) User::instance->AddMail(MakeShared<MailInfo>(FromJson<MailInfo>(*mail)));
     RefreshInfo();
 }
