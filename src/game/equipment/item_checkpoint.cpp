@@ -2,36 +2,13 @@
 
 #include "game/character/attribute_container.h"
 #include "game/character/rules/character_info.h"
-#include "game/profile/http_network_manager.h"
+#include "game/equipment/waiting_item_requests.h"
 #include "game/profile/user.h"
 
 namespace lantern {
-namespace {
-
-using Request = HttpNetworkManager::NetworkReqData;
-
-void WithdrawItemRequests(const Json& refusal) {
-    constexpr std::array kPaths{"/equipItem",   "/unequipItem", "/upgradeItem", "/sellItem",
-                                "/inheritItem", "/modifyItem",  "/enchantItem"};
-    std::vector<Promise<Json>> withdrawn;
-    std::erase_if(HttpNetworkManager::instance->reqQueue, [&](const Request& request) {
-        const bool namesAnItem =
-            std::ranges::any_of(kPaths, [&](const char* path) { return request.path.ends_with(path); });
-        if (namesAnItem) withdrawn.insert(withdrawn.begin(), request.promise);
-        return namesAnItem;
-    });
-    for (const auto& promise : withdrawn) promise.Resolve(refusal);
-}
-
-}  // namespace
 
 ItemCheckpoint::ItemCheckpoint(User& user) : user_(user), inventory_(user.userInfo->items) {
     for (const auto& character : user.userInfo->myCharacters) slots_.push_back(character->equippedItems);
-}
-
-bool ItemCheckpoint::IsWaiting(std::string_view actionPath) {
-    return std::ranges::any_of(HttpNetworkManager::instance->reqQueue,
-                               [&](const Request& request) { return request.path.ends_with(actionPath); });
 }
 
 bool ItemCheckpoint::Holds(const Shared<ItemInfo>& item) const {

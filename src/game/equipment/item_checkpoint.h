@@ -22,8 +22,6 @@ public:
     /// lay. What the server has granted since goes to the end of the inventory.
     void Restore(const Json& refusal) const;
 
-    static bool IsWaiting(std::string_view actionPath);
-
 private:
     using Items = std::vector<Shared<ItemInfo>>;
 

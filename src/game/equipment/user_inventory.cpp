@@ -2,6 +2,7 @@
 
 #include "engine/core/record_json.h"
 #include "game/character/attribute_container.h"
+#include "game/equipment/waiting_item_requests.h"
 #include "game/foundation/rules/game_const.h"
 #include "game/profile/user.h"
 
@@ -25,7 +26,8 @@ void User::RefreshInvenItemIdx() {
 
 void User::AddItem(Shared<ItemInfo> itemInfo) {
     if (IsInventoryFull(*userInfo)) return;
-    userInfo->items.push_back(itemInfo);
+    auto& items = userInfo->items;
+    items.insert(items.begin() + MakeRoomForGrantedItem(static_cast<int>(items.size())), itemInfo);
     RefreshInvenItemIdx();
     EventChangeItem.Raise(itemInfo);
 }
@@ -59,7 +61,10 @@ int User::EquipItem(const Ref<AttributeContainer>& attr, Shared<ItemInfo> itemIn
     Shared<ItemInfo> replaced;
     const int slot = attr->EquipItem(itemInfo, replaced, true);
     if (slot < 0) return slot;
-    if (replaced) userInfo->items.push_back(replaced);
+    if (replaced) {
+        userInfo->items.push_back(replaced);
+        NoteDisplacingEquip();
+    }
     std::erase(userInfo->items, itemInfo);
     RefreshInvenItemIdx();
     EventChangeItem.Raise(itemInfo);
@@ -69,7 +74,9 @@ int User::EquipItem(const Ref<AttributeContainer>& attr, Shared<ItemInfo> itemIn
 int User::UnequipItem(const Ref<AttributeContainer>& attr, Shared<ItemInfo> itemInfo) {
     if (IsInventoryFull(*userInfo) || attr->UnequipItem(itemInfo, true) < 0) return -1;
     const auto position = static_cast<int>(userInfo->items.size());
-    AddItem(itemInfo);
+    userInfo->items.push_back(itemInfo);
+    RefreshInvenItemIdx();
+    EventChangeItem.Raise(itemInfo);
     return position;
 }
 

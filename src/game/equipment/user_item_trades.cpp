@@ -7,6 +7,7 @@
 #include "game/character/attribute_container.h"
 #include "game/equipment/item_checkpoint.h"
 #include "game/equipment/rules/item_prices.h"
+#include "game/equipment/waiting_item_requests.h"
 #include "game/foundation/screens/alert_ui.h"
 #include "game/profile/server_action.h"
 #include "game/profile/user.h"
@@ -55,7 +56,7 @@ void User::UpgradeItem(Shared<ItemInfo> itemInfo) {
         .OnReply([this, price](const Json&) { AddPendingIngots(*this, price); })
         .OnRefused([addUpgrade, before = ItemCheckpoint(*this)](const Json& refusal) {
             // A waiting inheritance has counted on this upgrade.
-            if (ItemCheckpoint::IsWaiting("/inheritItem")) before.Restore(refusal);
+            if (IsRequestWaiting("/inheritItem")) before.Restore(refusal);
             addUpgrade(-1);
         })
         .Send(this, ItemAddress(itemInfo->equippedMyCharacterIdx, itemInfo->idx));

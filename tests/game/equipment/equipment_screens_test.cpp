@@ -2,6 +2,8 @@
 
 #include "game/equipment/items/item.h"
 #include "game/equipment/items/popup_manage_item.h"
+#include "game/equipment/runes/rune.h"
+#include "game/equipment/runes/rune_view.h"
 #include "game/equipment/shop/popup_buy_item.h"
 #include "game/screens/screens_fixture.h"
 #include "play/agreement.h"
@@ -56,6 +58,36 @@ TEST_F(EquipmentScreens, RandomActionsWithHeldAndRefusedRepliesEndAsOnTheServer)
     }
 }
 
+TEST_F(EquipmentScreens, APurchaseThatCrossesMovesOfItemsKeepsTheServersOrder) {
+    Give(Json::Object({{"gold", 1e24}, {"ingot", 1e14}}));
+    User& user = *User::instance;
+    const auto warrior = Girl("Warrior");
+    const auto& worn = warrior->characterInfo()->equippedItems;
+    const auto legendary = Legendary();
+    const auto displaced = worn.at(legendary->equipIdx);
+    const auto takenOff = worn.at(0);
+    Tap("ItemShopFrame/Viewport/Content/Item");
+
+    game.Http().Hold("/buyItem");
+    The<PopupBuyItem>().buttonBuy->onClick.Raise();
+    user.EquipItem(warrior, legendary);
+    user.UnequipItem(warrior, takenOff);
+    user.SellItem(Info().items.front());
+    user.UpgradeItem(takenOff);
+    user.SellItem(displaced);
+    game.RunFrame();
+    Drain();
+    EXPECT_EQ(Info().items.back(), takenOff);
+    EXPECT_THAT(DifferencesFromServer(game), IsEmpty());
+
+    // Answered requests no longer count.
+    The<PopupBuyItem>().SetItemInfo(Info().shopItems.at(1));
+    Tap("PopupBuyItem/Buy");
+    Drain();
+    EXPECT_NE(Info().items.back(), takenOff);
+    EXPECT_THAT(DifferencesFromServer(game), IsEmpty());
+}
+
 TEST_F(EquipmentScreens, AnEnchantFollowsItsItemAndKeepsAnUpgradeClickedMeanwhile) {
     const auto item = Legendary();
     const auto warrior = Girl("Warrior");
@@ -83,8 +115,26 @@ TEST_F(EquipmentScreens, ARowPickedWhileTheShopRefreshesCannotBeBought) {
     Tap("PopupItemShopScroll/Refresh/Buy");
     Tap("ItemShopFrame/Viewport/Content/Item");
     EXPECT_FALSE(The<PopupBuyItem>().buttonBuy->interactable);
+    const auto owned = Info().items.size();
+    // As after the reply to an earlier purchase, which unlocks the button.
+    The<PopupBuyItem>().buttonBuy->onClick.Raise();
     Release();
     EXPECT_EQ(Count("PopupBuyItem"), 0);
+    EXPECT_EQ(Info().items.size(), owned);
+}
+
+TEST_F(EquipmentScreens, AGirlObtainedWhileHerRunesShowGetsHerOwn) {
+    Select("FrostMage");
+    game.Settle();
+    Tap("StatView/Buy");
+    game.Http().Hold("/buyCharacter");
+    Tap("PopupBuyCharacter/*/Confirm");
+    Tap("RuneTab");
+    Release();
+
+    const auto cells = The<RuneView>().runesParent->GetComponentsInChildren<Rune>();
+    EXPECT_EQ(cells.at(3)->runeInfo, Info().myCharacters.at(10)->runes.at(3));
+    EXPECT_EQ(RuneAddress(*cells.at(3)->runeInfo), Json::Object({{"myCharacterIdx", 10}, {"idx", 3}}));
 }
 
 }  // namespace

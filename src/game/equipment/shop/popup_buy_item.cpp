@@ -6,6 +6,7 @@
 #include "game/equipment/items/item.h"
 #include "game/equipment/items/item_description.h"
 #include "game/equipment/shop/shop_request.h"
+#include "game/equipment/waiting_item_requests.h"
 #include "game/foundation/rules/game_const.h"
 #include "game/foundation/rules/number_helper.h"
 #include "game/foundation/screens/alert_ui.h"
@@ -35,7 +36,8 @@ void PopupBuyItem::OnClickCancel() {
 }
 
 void PopupBuyItem::OnClickBuy() {
-    if (!currentItemInfo) return;
+    // A refresh locks the button, but the reply to an earlier purchase unlocks it again.
+    if (!currentItemInfo || IsRequestWaiting("/refreshItemShop")) return;
     User& user = *User::instance;
     if (user.GetBuyPrice(*currentItemInfo) > user.userInfo->GetGold()) return AlertUI::ShowAlert("골드가 부족합니다.");
     if (std::ssize(user.userInfo->items) >= GameConst::MaxItemCount)
