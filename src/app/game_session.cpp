@@ -13,6 +13,7 @@
 #include "platform/http_client.h"
 #include "platform/platform.h"
 #include "standin/services/local_services.h"
+#include "standin/services/sheet.h"
 
 namespace lantern {
 namespace {
@@ -59,6 +60,7 @@ void GameSession::Open(const std::string& sceneName) {
 
 void GameSession::RunFrame(double realSeconds) {
     Platform::Current().http->Poll();
+    standin::Sheet::TakeBackKey();
     RunInteractiveFrame(realSeconds);
     AudioListener::Current().Update();
     SavePreferences();

@@ -2,6 +2,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/scene/game_time.h"
+#include "engine/scene/input.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
@@ -21,6 +22,15 @@ void Sheet::Show(Request request) {
     sheet.buttonConfirm->interactable = request.seconds <= 0;
     sheet.progress->SetActive(request.seconds > 0);
     sheet.request_ = std::move(request);
+}
+
+void Sheet::TakeBackKey() {
+    Input& input = Input::Current();
+    if (!input.WentDown(Key::Escape)) return;
+    const auto sheets = Scene::Current().FindComponents<Sheet>();
+    if (sheets.empty()) return;
+    std::erase(input.keysWentDown, Key::Escape);
+    sheets.back()->Answer(false);
 }
 
 void Sheet::Offer(Button& button, const std::string& label, bool confirms) {

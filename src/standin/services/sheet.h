@@ -41,6 +41,8 @@ public:
 
     /// The answer comes between frames.
     static void Show(Request request);
+    /// Call before each frame. As on a phone, the back key cancels the topmost sheet and never reaches the game below.
+    static void TakeBackKey();
 
 private:
     void Update() override;
