@@ -101,7 +101,7 @@ bool ScenarioRunner::PlayUntilRestart(Progress& progress) const {
     ContainedErrors errors;
     std::optional<Playthrough> game;
     try {
-        Run run{game.emplace(options), pictureFolder_};
+        Run run{game.emplace(options), pictureFolder_, static_cast<unsigned>(options.seed)};
         PlaySteps(run, errors, progress);
         progress.now = WallClock::Now();
         progress.pixels = Screen::Current().pixels;

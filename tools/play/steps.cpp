@@ -9,6 +9,7 @@
 #include "game/profile/user.h"
 #include "platform/platform.h"
 #include "play/agreement.h"
+#include "play/random_player.h"
 #include "play/scripted_http.h"
 #include "standin/server_process.h"
 
@@ -198,6 +199,11 @@ Step Fields(StepWords& words) {
     };
 }
 
+Step PlayAtRandom(StepWords& words) {
+    const auto actions = static_cast<int>(words.Number("the number of actions", 1, 1e6));
+    return [=](Run& run) { RandomPlayer(run.game, run.seed++).Play(actions); };
+}
+
 void Drop(Run& run) {
     if (!run.game.Http().IsHoldingAReply()) throw Error("no reply is being held");
     run.game.Http().Drop();
@@ -238,6 +244,7 @@ const std::map<std::string, Step (*)(Words)> kSteps = {
     }},
     {"type", [](Words words) -> Step { return [text = words.Text("the text")](Run& run) { run.game.Type(text); }; }},
     {"key", PressKey},
+    {"random", PlayAtRandom},
     {"back", [](Words) -> Step { return [](Run& run) { run.game.Press(Key::Escape); }; }},
     {"size", [](Words words) -> Step { return [size = ParseSize(words)](Run&) { Screen::Current().pixels = size; }; }},
 

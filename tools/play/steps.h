@@ -15,6 +15,8 @@ namespace lantern {
 struct Run {
     Playthrough& game;
     std::string pictureFolder;
+    /// For the next `random` step.
+    unsigned seed = 0;
     /// Parts of the errors that were announced and have not come yet, and of all that were announced.
     std::vector<std::string> errorsAwaited;
     std::vector<std::string> errorsAllowed;
