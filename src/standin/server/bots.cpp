@@ -1,6 +1,8 @@
 #include "standin/server/bots.h"
+
 #include <algorithm>
 #include <cmath>
+
 #include "game/character/rules/account_stats.h"
 #include "game/character/rules/stat_sheet.h"
 #include "game/foundation/rules/game_const.h"
@@ -51,7 +53,8 @@ BotGirl Resembling(const CharacterInfo& model, std::string uniqueId, int seed) {
     for (const auto& item : model.equippedItems) girl.itemGrade = std::max(girl.itemGrade, item ? item->grade : 0);
     for (const auto& rune : model.runes) girl.runeLevel += rune->level;
     girl.runeLevel /= GameConst::RuneMaxCount;
-    for (const auto& adventure : model.adventures) girl.adventureLevel = std::max(girl.adventureLevel, adventure->level);
+    for (const auto& adventure : model.adventures)
+        girl.adventureLevel = std::max(girl.adventureLevel, adventure->level);
     return girl;
 }
 

@@ -1,4 +1,5 @@
 #include "game/modes/pvp/battle_pvp_button.h"
+
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "game/foundation/screens/alert_ui.h"

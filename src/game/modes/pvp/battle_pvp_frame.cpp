@@ -1,4 +1,5 @@
 #include "game/modes/pvp/battle_pvp_frame.h"
+
 #include "engine/core/number_format.h"
 #include "engine/core/record_json.h"
 #include "engine/ui/button.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+
 #include "game/foundation/screens/base_frame.h"
 #include "game/modes/rules/opponent.h"
 

@@ -1,4 +1,5 @@
 #include "game/modes/pvp/battle_pvp_ui.h"
+
 #include "engine/core/number_format.h"
 #include "engine/ui/markup.h"
 #include "engine/ui/text.h"

@@ -1,4 +1,5 @@
 #include "game/modes/pvp/battle_result_frame.h"
+
 #include "engine/core/number_format.h"
 #include "engine/ui/markup.h"
 #include "engine/ui/text.h"

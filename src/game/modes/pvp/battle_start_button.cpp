@@ -1,4 +1,5 @@
 #include "game/modes/pvp/battle_start_button.h"
+
 #include "engine/ui/button.h"
 #include "game/modes/pvp/battle_pvp_button.h"
 #include "game/modes/pvp/battle_system.h"

@@ -1,4 +1,5 @@
 #include "game/modes/pvp/character_battle_result.h"
+
 #include "engine/ui/text.h"
 #include "game/character/rules/character_info.h"
 #include "game/foundation/rules/number_helper.h"

@@ -1,4 +1,5 @@
 #include "game/modes/pvp/con_battle_result_frame.h"
+
 #include "engine/ui/text.h"
 #include "game/foundation/rules/number_helper.h"
 

@@ -1,4 +1,5 @@
 #include "game/modes/pvp/con_battle_start_button.h"
+
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/foundation/rules/game_const.h"

@@ -1,4 +1,5 @@
 #include "game/modes/pvp/popup_refill_pvp_ticket.h"
+
 #include "engine/ui/button.h"
 #include "game/foundation/screens/alert_ui.h"
 #include "game/modes/rules/opponent.h"

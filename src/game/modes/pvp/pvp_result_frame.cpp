@@ -1,4 +1,5 @@
 #include "game/modes/pvp/pvp_result_frame.h"
+
 #include "engine/scene/game_time.h"
 #include "engine/ui/markup.h"
 #include "engine/ui/text.h"

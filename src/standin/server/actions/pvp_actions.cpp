@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+
 #include "game/foundation/rules/game_const.h"
 #include "game/modes/rules/opponent.h"
 #include "game/modes/rules/ranking_rows.h"
