@@ -158,7 +158,8 @@ void HttpNetworkManager::Freeze(const Ref<GameObject>& explanation) {
 
 void HttpNetworkManager::Thaw() {
     if (!networkLoadingUI->ActiveSelf()) return;
-    Time::SetScale(currentTimeScale_);
+    // A tutorial step can end under the overlay, and then the pause that was saved is over.
+    if (currentTimeScale_ != 0 || Time::Scale() == 0) Time::SetScale(currentTimeScale_);
     networkLoadingUI->SetActive(false);
 }
 

@@ -125,6 +125,16 @@ INSTANTIATE_TEST_SUITE_P(Reserved, Stops,
                                          Stop{"needUpdate", "PopupNeedUpdate"}),
                          [](const auto& stop) { return stop.param.reason; });
 
+TEST_F(Requests, APauseThatEndsUnderTheOverlayDoesNotComeBack) {
+    Time::SetScale(0);
+    Send("/slow");
+    Pass(2.6);
+    ASSERT_TRUE(Shows("Waiting"));
+    Time::SetScale(1.5);
+    http->Reply("{}");
+    EXPECT_EQ(Time::Scale(), 1.5);
+}
+
 TEST_F(Requests, AReplyThatComesAfterAStopIsIgnored) {
     Send("/a");
     Pass(3);

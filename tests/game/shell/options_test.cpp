@@ -31,9 +31,9 @@ TEST_F(Options, MusicFollowsTheBattlefield) {
     };
 
     nextStage();
-    Battles().eventStartBattle.Raise(nullptr);
-    for (const int result : {1, 0})
-        Battles().eventEndBattle.Raise(MakeShared<BattleUserInfo>(), result, 0, 0, 0, 0, {});
+    const auto opponent = Battles().currentBattleUserInfo = MakeShared<BattleUserInfo>();
+    Battles().eventStartBattle.Raise(opponent);
+    for (const int result : {1, 0}) Battles().eventEndBattle.Raise(opponent, result, 0, 0, 0, 0, {});
     nextStage();
     Dungeons().SetCurrentDungeonInfo(Dungeons().GetDungeonInfos(1).front());
     Dungeons().StartDungeon();
