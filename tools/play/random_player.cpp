@@ -35,7 +35,8 @@ void RandomPlayer::Play(int actions) {
             Act();
             CheckErrors();
             CheckFightsGoOn();
-            if (action % kActionsBetweenReturns == 0 || action == actions) ReturnToField();
+            if (action % kActionsBetweenReturns == 0) ReturnToField();
+            if (action == actions) WatchFights();
         }
     } catch (const Error& error) {
         throw Error("at random action {}, {}\nThe last actions:\n  {}", action, error.what(),
@@ -120,7 +121,7 @@ void RandomPlayer::Release() {
 
 /// By the back key, and by tapping where that does not help, as in the tutorial or a dungeon.
 void RandomPlayer::ReturnToField() {
-    Release();
+    if (holdFor_ > 0) Release();
     game_.Settle();
     for (int step = 0; Time::Scale() == 0 || !CanTap("SettingButton"); ++step) {
         if (step == kMostStepsBack) throw Error("the player is locked out: no way leads back to a running battlefield");
@@ -130,10 +131,22 @@ void RandomPlayer::ReturnToField() {
     CheckErrors();
 }
 
+/// A short run would be over before a freeze showed. It takes two reports to show that one thing leads to the next.
+void RandomPlayer::WatchFights() {
+    ReturnToField();
+    CheckFightsGoOn();
+    for (const int enough = fightReports_ + 2; fightReports_ < enough; CheckFightsGoOn()) {
+        game_.Wait(1);
+        ReturnToField();
+    }
+}
+
 void RandomPlayer::CheckFightsGoOn() {
     for (const auto& sent = game_.Http().sent; requestsSeen_ < sent.size(); ++requestsSeen_) {
         const std::string& path = sent[requestsSeen_].path;
-        if (path.starts_with("/start") || path.starts_with("/end")) lastFight_ = Time::Now();
+        if (!path.starts_with("/start") && !path.starts_with("/end")) continue;
+        ++fightReports_;
+        lastFight_ = Time::Now();
     }
     if (Time::Now() - lastFight_ > kLongestFight)
         throw Error("the game is frozen: no fight has begun or ended for {} s", kLongestFight);

@@ -31,6 +31,7 @@ private:
     void Back();
     void Release();
     void ReturnToField();
+    void WatchFights();
     void CheckFightsGoOn();
     void CheckErrors();
     void Note(std::string action);
@@ -44,6 +45,7 @@ private:
     /// Actions left until replies come through again.
     std::size_t holdFor_ = 0;
     std::size_t requestsSeen_ = 0;
+    int fightReports_ = 0;
     /// In game time.
     double lastFight_ = 0;
 };
