@@ -11,24 +11,21 @@ ItemCheckpoint::ItemCheckpoint(User& user) : user_(user), inventory_(user.userIn
     for (const auto& character : user.userInfo->myCharacters) slots_.push_back(character->equippedItems);
 }
 
-bool ItemCheckpoint::Holds(const Shared<ItemInfo>& item) const {
-    const auto holds = [&](const Items& items) { return std::ranges::find(items, item) != items.end(); };
-    return holds(inventory_) || std::ranges::any_of(slots_, holds);
+void ItemCheckpoint::Insert(int position, const Shared<ItemInfo>& item) {
+    inventory_.insert(inventory_.begin() + std::clamp(position, 0, static_cast<int>(inventory_.size())), item);
 }
 
-void ItemCheckpoint::Restore(const Json& refusal) const {
-    WithdrawItemRequests(refusal);
+void ItemCheckpoint::Restore(const Json& refusal, std::size_t firstRequest) const {
+    WithdrawItemRequests(refusal, firstRequest);
     UserInfo& info = *user_.userInfo;
     const auto wearer = [&](std::size_t position) {
         return user_.GetAttributeContainerByIdx(static_cast<int>(position));
     };
 
-    Items loose = info.items;
     for (std::size_t owner = 0; owner < info.myCharacters.size(); ++owner) {
         for (const auto& item : Items(info.myCharacters[owner]->equippedItems)) {
             if (!item || (owner < slots_.size() && slots_[owner].at(item->equipIdx) == item)) continue;
             wearer(owner)->UnequipItem(item, false);
-            loose.push_back(item);
         }
     }
     for (std::size_t owner = 0; owner < slots_.size(); ++owner) {
@@ -39,7 +36,6 @@ void ItemCheckpoint::Restore(const Json& refusal) const {
         }
     }
     info.items = inventory_;
-    std::ranges::copy_if(loose, std::back_inserter(info.items), [&](const auto& item) { return !Holds(item); });
     for (const auto& item : info.items) item->equippedMyCharacterIdx = -1;
     user_.RefreshInvenItemIdx();
 }

@@ -18,14 +18,15 @@ class ItemCheckpoint {
 public:
     explicit ItemCheckpoint(User& user);
 
-    /// Refuses the waiting item requests with `refusal`, newest first, and puts every item back where it
-    /// lay. What the server has granted since goes to the end of the inventory.
-    void Restore(const Json& refusal) const;
+    /// Adds an item that the server has granted before it came to the action.
+    void Insert(int position, const Shared<ItemInfo>& item);
+
+    /// Refuses the item requests that wait from `firstRequest` on with `refusal`, newest first, and puts every item
+    /// back where it lay.
+    void Restore(const Json& refusal, std::size_t firstRequest = 0) const;
 
 private:
     using Items = std::vector<Shared<ItemInfo>>;
-
-    bool Holds(const Shared<ItemInfo>& item) const;
 
     User& user_;
     Items inventory_;

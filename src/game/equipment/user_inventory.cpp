@@ -25,9 +25,7 @@ void User::RefreshInvenItemIdx() {
 }
 
 void User::AddItem(Shared<ItemInfo> itemInfo) {
-    if (IsInventoryFull(*userInfo)) return;
-    auto& items = userInfo->items;
-    items.insert(items.begin() + MakeRoomForGrantedItem(static_cast<int>(items.size())), itemInfo);
+    if (!PlaceGrantedItem(userInfo->items, itemInfo)) return;
     RefreshInvenItemIdx();
     EventChangeItem.Raise(itemInfo);
 }
@@ -63,7 +61,7 @@ int User::EquipItem(const Ref<AttributeContainer>& attr, Shared<ItemInfo> itemIn
     if (slot < 0) return slot;
     if (replaced) {
         userInfo->items.push_back(replaced);
-        NoteDisplacingEquip();
+        NoteLastRequest({.displaces = true});
     }
     std::erase(userInfo->items, itemInfo);
     RefreshInvenItemIdx();
@@ -72,7 +70,9 @@ int User::EquipItem(const Ref<AttributeContainer>& attr, Shared<ItemInfo> itemIn
 }
 
 int User::UnequipItem(const Ref<AttributeContainer>& attr, Shared<ItemInfo> itemInfo) {
+    const auto before = std::make_shared<ItemCheckpoint>(*this);
     if (IsInventoryFull(*userInfo) || attr->UnequipItem(itemInfo, true) < 0) return -1;
+    NoteLastRequest({before});
     const auto position = static_cast<int>(userInfo->items.size());
     userInfo->items.push_back(itemInfo);
     RefreshInvenItemIdx();

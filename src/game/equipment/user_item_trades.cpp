@@ -50,22 +50,24 @@ void User::UpgradeItem(Shared<ItemInfo> itemInfo) {
         itemInfo->AddUpgrade(count);
         EventChangeItem.Raise(itemInfo);
     };
+    const auto before = std::make_shared<ItemCheckpoint>(*this);
     AddPendingIngots(*this, -price);
     addUpgrade(1);
     ServerAction("/upgradeItem", "장비 강화")
         .OnReply([this, price](const Json&) { AddPendingIngots(*this, price); })
-        .OnRefused([addUpgrade, before = ItemCheckpoint(*this)](const Json& refusal) {
+        .OnRefused([addUpgrade, before](const Json& refusal) {
             // A waiting inheritance has counted on this upgrade.
-            if (IsRequestWaiting("/inheritItem")) before.Restore(refusal);
+            if (IsRequestWaiting("/inheritItem")) before->Restore(refusal);
             addUpgrade(-1);
         })
         .Send(this, ItemAddress(itemInfo->equippedMyCharacterIdx, itemInfo->idx));
+    NoteLastRequest({before});
 }
 
 void User::SellItem(Shared<ItemInfo> itemInfo) {
     const int owner = itemInfo->equippedMyCharacterIdx;
     const int position = itemInfo->idx;
-    const ItemCheckpoint before(*this);
+    const auto before = std::make_shared<ItemCheckpoint>(*this);
     const bool taken = owner < 0 ? std::erase(userInfo->items, itemInfo) > 0
                                  : GetAttributeContainerByIdx(owner)->UnequipItem(itemInfo, false) >= 0;
     // The position of a record that is gone already names some other item.
@@ -77,16 +79,17 @@ void User::SellItem(Shared<ItemInfo> itemInfo) {
     ServerAction("/sellItem", "장비 판매")
         .OnReply(clearProceeds)
         .OnRefused([=, this](const Json& refusal) {
-            before.Restore(refusal);
+            before->Restore(refusal);
             EventChangeItem.Raise(itemInfo);
         })
         .Send(this, ItemAddress(owner, position));
+    NoteLastRequest({before});
 }
 
 int User::InheritEquipItem(const Ref<AttributeContainer>& attr, Shared<ItemInfo> itemInfo) {
     if (!attr->characterInfo()->equippedItems.at(itemInfo->equipIdx)) return kNothingToInherit;
     const int position = itemInfo->idx;
-    const ItemCheckpoint before(*this);
+    const auto before = std::make_shared<ItemCheckpoint>(*this);
     Shared<ItemInfo> replaced;
     const int slot = attr->EquipItem(itemInfo, replaced, false);
     if (slot < 0) return slot;
@@ -101,11 +104,12 @@ int User::InheritEquipItem(const Ref<AttributeContainer>& attr, Shared<ItemInfo>
     ServerAction("/inheritItem", "장비 계승 장착")
         .OnReply(clearProceeds)
         .OnRefused([=, this](const Json& refusal) {
-            before.Restore(refusal);
+            before->Restore(refusal);
             itemInfo->AddUpgrade(-inheritance.upgrades);
             EventChangeItem.Raise(itemInfo);
         })
         .Send(this, ItemAddress(attr->myCharacterIdx, position));
+    NoteLastRequest({before});
     return slot;
 }
 

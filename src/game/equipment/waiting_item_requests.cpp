@@ -4,16 +4,14 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/raised_flag.h"
+#include "game/foundation/rules/game_const.h"
 #include "game/profile/http_network_manager.h"
 
 namespace lantern {
 namespace {
 
 using Request = HttpNetworkManager::NetworkReqData;
-
-/// Each mark is owned by its request, and expires with it however the request ends.
-struct Mark {};
-std::vector<std::weak_ptr<Mark>> displacingEquips;
 
 std::deque<Request>& Queue() {
     return HttpNetworkManager::instance->reqQueue;
@@ -35,14 +33,15 @@ bool TakesFromInventory(const Request& request) {
     return PositionKey(request) && IsOneOf(request, {"/equipItem", "/inheritItem", "/sellItem"});
 }
 
-/// By how many items the inventory here is ahead of the server's.
-int PendingGrowth() {
-    auto growth = std::ranges::count_if(displacingEquips, [](const auto& mark) { return !mark.expired(); });
-    for (const Request& request : Queue()) {
-        if (IsOneOf(request, {"/unequipItem"})) ++growth;
-        if (TakesFromInventory(request)) --growth;
-    }
-    return static_cast<int>(growth);
+ItemRequestNote NoteOf(const Request& request) {
+    const auto* note = std::any_cast<ItemRequestNote>(&request.note);
+    return note ? *note : ItemRequestNote();
+}
+
+/// By how many items it lengthens the inventory.
+int GrowthOf(const Request& request) {
+    const bool appends = IsOneOf(request, {"/unequipItem"}) || NoteOf(request).displaces;
+    return (appends ? 1 : 0) - (TakesFromInventory(request) ? 1 : 0);
 }
 
 }  // namespace
@@ -51,30 +50,43 @@ bool IsRequestWaiting(std::string_view actionPath) {
     return std::ranges::any_of(Queue(), [&](const Request& request) { return IsOneOf(request, {actionPath}); });
 }
 
-void WithdrawItemRequests(const Json& refusal) {
+void WithdrawItemRequests(const Json& refusal, std::size_t firstRequest) {
+    // A withdrawn sale goes back to its own checkpoint, which must leave the requests before it alone.
+    static bool withdrawing = false;
+    if (withdrawing) return;
+    const RaisedFlag guard(withdrawing);
+
     std::vector<Promise<Json>> withdrawn;
-    std::erase_if(Queue(), [&](const Request& request) {
-        const bool namesAnItem = IsOneOf(request, {"/equipItem", "/unequipItem", "/upgradeItem", "/sellItem",
-                                                   "/inheritItem", "/modifyItem", "/enchantItem"});
-        if (namesAnItem) withdrawn.insert(withdrawn.begin(), request.promise);
-        return namesAnItem;
-    });
+    for (std::size_t index = Queue().size(); index-- > firstRequest;) {
+        if (!IsOneOf(Queue()[index], {"/equipItem", "/unequipItem", "/upgradeItem", "/sellItem", "/inheritItem",
+                                      "/modifyItem", "/enchantItem"}))
+            continue;
+        withdrawn.push_back(Queue()[index].promise);
+        Queue().erase(Queue().begin() + static_cast<std::ptrdiff_t>(index));
+    }
     for (const auto& promise : withdrawn) promise.Resolve(refusal);
 }
 
-void NoteDisplacingEquip() {
+void NoteLastRequest(ItemRequestNote note) {
     // Once networking has ended nothing is queued.
-    if (Queue().empty()) return;
-    std::erase_if(displacingEquips, [](const auto& mark) { return mark.expired(); });
-    const auto mark = std::make_shared<Mark>();
-    displacingEquips.push_back(mark);
-    Queue().back().promise.Then([mark](const Json&) {});
+    if (!Queue().empty()) Queue().back().note = std::move(note);
 }
 
-int MakeRoomForGrantedItem(int size) {
+bool PlaceGrantedItem(std::vector<Shared<ItemInfo>>& inventory, const Shared<ItemInfo>& item) {
     // Starts at the end of the server's inventory, and follows the item through the waiting requests.
-    int position = size - PendingGrowth();
-    for (Request& request : Queue()) {
+    int position = static_cast<int>(inventory.size());
+    for (const Request& request : Queue()) position -= GrowthOf(request);
+    if (position >= GameConst::MaxItemCount) return false;
+
+    int count = position + 1;
+    for (std::size_t index = 0; index < Queue().size(); ++index) {
+        Request& request = Queue()[index];
+        const auto before = NoteOf(request).before;
+        if (before) before->Insert(position, item);
+        if ((count += GrowthOf(request)) > GameConst::MaxItemCount && before) {
+            before->Restore(Json::Object({{"success", false}, {"failReason", "인벤토리에 빈칸이 부족합니다."}}), index);
+            return true;
+        }
         const char* key = PositionKey(request);
         if (!key) continue;
         const int named = request.data.At(key).AsInt();
@@ -84,7 +96,8 @@ int MakeRoomForGrantedItem(int size) {
             --position;
         }
     }
-    return std::clamp(position, 0, size);
+    inventory.insert(inventory.begin() + std::clamp(position, 0, static_cast<int>(inventory.size())), item);
+    return true;
 }
 
 }  // namespace lantern

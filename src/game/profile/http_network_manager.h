@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <deque>
 #include <string>
 #include <string_view>
@@ -27,6 +28,8 @@ public:
         std::string path;
         Json data;
         Promise<Json> promise;
+        /// Whatever its sender needs to find again while it waits.
+        std::any note;
     };
 
     /// Why the stop screen shows.

@@ -5,6 +5,7 @@
 #include "game/equipment/runes/rune.h"
 #include "game/equipment/runes/rune_view.h"
 #include "game/equipment/shop/popup_buy_item.h"
+#include "game/profile/http_network_manager.h"
 #include "game/screens/screens_fixture.h"
 #include "play/agreement.h"
 
@@ -18,6 +19,16 @@ protected:
     void Drain() {
         game.Http().Release();
         game.Wait(1);
+    }
+    /// The first row of a new stock, as a purchase that does not wait for the popup.
+    static void BuyAnItem() {
+        HttpNetworkManager::instance->ReqInfo("/refreshItemShop", Json::Object({{"price", 1}}));
+        HttpNetworkManager::instance->ReqInfo("/buyItem", Json::Object({{"idx", 0}})).Then([](const Json& reply) {
+            if (!reply.Has("addItems")) return;
+            const auto item = FromJson<Shared<ItemInfo>>(reply.At("addItems").Items().at(0));
+            item->SetValues();
+            User::instance->AddItem(item);
+        });
     }
     static Shared<ItemInfo> Legendary() {
         return *std::ranges::find_if(Info().items, [](const auto& item) { return item->grade == 4; });
@@ -36,6 +47,7 @@ TEST_F(EquipmentScreens, RandomActionsWithHeldAndRefusedRepliesEndAsOnTheServer)
         SCOPED_TRACE(burst);
         game.Http().Hold();
         if (random() % 3 != 0) game.Server().RefuseNext(kRefusable.at(random() % kRefusable.size()), "no");
+        BuyAnItem();
         for (int action = 0; action < 5; ++action) {
             const auto girl = girls.at(random() % girls.size());
             const auto worn = girl->characterInfo()->equippedItems.at(random() % ItemInfo::kSlotCount);
@@ -85,6 +97,34 @@ TEST_F(EquipmentScreens, APurchaseThatCrossesMovesOfItemsKeepsTheServersOrder) {
     Tap("PopupBuyItem/Buy");
     Drain();
     EXPECT_NE(Info().items.back(), takenOff);
+    EXPECT_THAT(DifferencesFromServer(game), IsEmpty());
+}
+
+TEST_F(EquipmentScreens, AGrantedItemTakesTheLastCellFromAWaitingUnequip) {
+    for (auto count = Info().items.size(); count < 49; ++count) BuyAnItem();
+    game.Wait(3);
+    User& user = *User::instance;
+    const auto warrior = Girl("Warrior");
+    const auto helmet = warrior->characterInfo()->equippedItems.at(0);
+
+    game.Http().Hold();
+    BuyAnItem();
+    user.UpgradeItem(Info().items.at(1));
+    ASSERT_EQ(user.UnequipItem(warrior, helmet), 49);
+    user.SellItem(Info().items.at(3));
+    Drain();
+    EXPECT_EQ(Info().items.size(), 50U);
+    EXPECT_EQ(warrior->characterInfo()->equippedItems.at(0), helmet);
+    EXPECT_THAT(DifferencesFromServer(game), IsEmpty());
+}
+
+TEST_F(EquipmentScreens, AGrantKeepsItsPlaceBeforeAnUnequipWhenALaterSaleIsRefused) {
+    const auto warrior = Girl("Warrior");
+    game.Server().RefuseNext("/sellItem", "no");
+    BuyAnItem();
+    User::instance->UnequipItem(warrior, warrior->characterInfo()->equippedItems.at(0));
+    User::instance->SellItem(Info().items.at(0));
+    game.Wait(1);
     EXPECT_THAT(DifferencesFromServer(game), IsEmpty());
 }
 

@@ -1,6 +1,6 @@
 #include "game/combat/effects/skill_effect_event.h"
 
-#include "game/combat/raised_flag.h"
+#include "engine/core/raised_flag.h"
 #include "game/combat/step_helpers.h"
 
 namespace lantern {

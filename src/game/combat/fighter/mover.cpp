@@ -1,8 +1,8 @@
 #include "game/combat/fighter/mover.h"
 
+#include "engine/core/raised_flag.h"
 #include "engine/scene/game_time.h"
 #include "game/combat/fighter/life.h"
-#include "game/combat/raised_flag.h"
 
 namespace lantern {
 
