@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/date_time.h"
 #include "engine/core/error.h"
 #include "engine/core/log.h"
 
@@ -20,6 +21,8 @@ class FailOnContainedErrors : public testing::EmptyTestEventListener {
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
     lantern::SetLogLevel(lantern::LogLevel::Warning);
+    // No outcome may depend on the day the tests are run. One that needs time to pass injects its own clock.
+    lantern::WallClock::Inject([] { return lantern::DateTime::FromCalendar(2026, 3, 11, 12, 0, 0, 9 * 60); });
     testing::UnitTest::GetInstance()->listeners().Append(new FailOnContainedErrors);
     return RUN_ALL_TESTS();
 }
