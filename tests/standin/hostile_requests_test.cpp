@@ -70,8 +70,13 @@ struct Scene {
     const UserInfo& Info() const { return account.userInfo; }
     int CharacterIdx() const { return luck.Below(Info().myCharacters.size()); }
     const CharacterInfo& CharacterAt(int idx) const { return *Info().myCharacters.at(idx); }
+    /// The moderator leaves the strong players alone, so that they keep playing.
     std::string NicknameOfAnother() const {
-        return others.empty() ? Info().userNickName : luck.OneOf(others)->userInfo.userNickName;
+        std::vector<std::string> weak;
+        for (const Account* other : others) {
+            if (other->userInfo.clearedStageNum < 60) weak.push_back(other->userInfo.userNickName);
+        }
+        return weak.empty() ? Info().userNickName : luck.OneOf(weak);
     }
     template <class Table>
     std::string IdOf(const Table& table) const {
@@ -576,14 +581,14 @@ protected:
     }
 
     /// Mutates a real body into a hostile one, as text.
-    std::string Mutate(Luck& luck, Json body, const Player& self) {
+    std::string Mutate(Luck& luck, Json body, const Player& self, const std::vector<const Account*>& others) {
         const int mutations = 1 + luck.Below(3);
         for (int count = 0; count < mutations; ++count) {
             std::vector<Place> places;
             CollectPlaces(body, places);
             if (places.empty()) break;
             const Place& place = luck.OneOf(places);
-            switch (luck.Below(8)) {
+            switch (luck.Below(9)) {
                 case 0:
                     place.container->IsObject() ? place.container->Erase(place.key) : void(*place.value = nullptr);
                     break;
@@ -605,7 +610,18 @@ protected:
                     body.Set(luck.OneOf(std::array{"userIdx", "idx", "uniqueId", "value", "extra"}),
                              luck.OneOf(ExtremeNumbers()));
                     break;
-                default: *place.value = Json(static_cast<std::int64_t>(luck.Below(2000)) - 1000); break;
+                case 7: *place.value = Json(static_cast<std::int64_t>(luck.Below(2000)) - 1000); break;
+                default: {
+                    // What only another player owns: a character, a mail, a name or a key.
+                    if (others.empty()) break;
+                    const Account& other = *luck.OneOf(others);
+                    std::vector<Json> theirs{other.userInfo.userIdx, other.userInfo.userNickName,
+                                             other.userInfo.authKey, other.userInfo.email};
+                    for (const auto& character : other.userInfo.myCharacters) theirs.push_back(character->characterIdx);
+                    for (const MailInfo& mail : other.mails) theirs.push_back(mail.mailIdx);
+                    *place.value = luck.OneOf(theirs);
+                    break;
+                }
             }
         }
         std::string text = WithRawNumbers(body.Dump());
@@ -705,7 +721,7 @@ TEST_F(HostileRequests, EveryActionAnswersWellAndARefusalChangesNothing) {
             if (!body.Has(key)) body.Set(key, value);
         }
         const bool honest = follows || luck.Chance(0.4);
-        const std::string text = honest ? body.Dump() : Mutate(luck, body, self);
+        const std::string text = honest ? body.Dump() : Mutate(luck, body, self, others);
 
         ContainedErrors contained;
         const Json reply = server.Handle(path, text);
@@ -767,8 +783,24 @@ TEST_F(HostileRequests, EveryActionAnswersWellAndARefusalChangesNothing) {
         }
         if (!goOn) break;
 
+        // A request that pays once is refused when it comes again, as a client that repeats it after a lost reply
+        // would send it.
+        const ShopCsvData* product =
+            path == "/buyProduct" ? ShopCsvData::dict.Find(body.At("productId").AsString()) : nullptr;
+        const bool once = path == "/endStage" || path == "/endBattle" || path == "/confirmMail" ||
+                          path == "/checkAttendance" || path == "/getOffLineReward" ||
+                          (product && product->priceType == ShopCsvData::PriceType::cash);
+        if (honest && once) {
+            const Snapshot paid = TakeSnapshot();
+            const Json again = server.Handle(path, text);
+            if (again.At("success").AsBool() || TakeSnapshot() != paid)
+                goOn &= fault(step, path, text, "paid twice: " + again.Dump().substr(0, 300));
+        }
+        if (!goOn) break;
+
         if (sequels.contains(path)) next = {who, sequels.at(path), {}};
         if (honest && climbs.contains(path)) next = {who, path, body};
+        if (honest && path.ends_with("Block")) next = {who, path == "/gameBlock" ? "/gameAllow" : "/chatAllow", body};
 
         // The player's envelope follows its logins.
         if (path == "/newLogin" && reply.Has("userInfo")) {
