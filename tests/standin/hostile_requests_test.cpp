@@ -350,7 +350,12 @@ const std::map<std::string_view, BodyMaker>& RealRequests() {
         // Characters.
         {"/buyCharacter",
          [](const Scene& s) {
-             return Body({{"uniqueId", s.IdOf(CharacterCsvData::dict)}});
+             // Mostly a girl, as the shop offers only girls.
+             std::map<std::string, int> girls;
+             for (const auto& [id, row] : CharacterCsvData::dict) {
+                 if (!row.isMonster) girls[id] = row.openLevel;
+             }
+             return Body({{"uniqueId", IdAmong(s, girls, CharacterCsvData::dict)}});
          }},
         {"/upgradeCharacter", [](const Scene& s) { return WithCharacter(s, {}); }},
         {"/evolveCharacter", [](const Scene& s) { return WithCharacter(s, {}); }},
@@ -816,8 +821,10 @@ TEST_F(HostileRequests, EveryActionAnswersWellAndARefusalChangesNothing) {
     for (const std::string_view path : paths) {
         if (!accepted.contains(path)) never += fmt::format(" {}", path);
     }
-    std::cout << "seed " << seed << ": " << count << " requests, " << accepted.size() << " of " << paths.size()
-              << " actions accepted at least once; never:" << never << "\n";
+    int acceptedCount = 0;
+    for (const auto& [path, times] : accepted) acceptedCount += times;
+    std::cout << "seed " << seed << ": " << count << " requests, " << acceptedCount << " accepted, " << accepted.size()
+              << " of " << paths.size() << " actions accepted at least once; never:" << never << "\n";
 }
 
 TEST_F(HostileRequests, NoAccountIsReadOrChangedWithoutItsCredentials) {
