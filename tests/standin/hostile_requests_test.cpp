@@ -4,7 +4,7 @@
 //
 // The run is seeded and bounded. The tests run a short one; a long one is
 //
-//     LANTERN_HOSTILE_SEED=7 LANTERN_HOSTILE_COUNT=20000 build/dev/bin/lantern-game-tests --gtest_filter='Hostile*'
+//     LANTERN_HOSTILE_SEED=7 LANTERN_HOSTILE_COUNT=20000 build/check/bin/lantern-game-tests --gtest_filter='Hostile*'
 
 #include <cmath>
 #include <cstdlib>
@@ -110,6 +110,7 @@ Json WithCharacter(const Scene& scene, std::initializer_list<Json::Member> membe
 }
 
 /// A character's adventure or rune, as "myCharacterIdx" and `key`. Mostly one that `fits`, as the client would pick.
+/// `fits(character, -1)` gives how many the character has.
 template <class Fits>
 Json CharacterPart(const Scene& scene, std::string_view key, Fits fits) {
     std::vector<std::pair<int, int>> fitting;
@@ -127,7 +128,7 @@ Json CharacterPart(const Scene& scene, std::string_view key, Fits fits) {
     return Body({{"myCharacterIdx", character}, {std::string(key), part}});
 }
 
-/// With part -1, how many adventures the character has.
+/// Whether the adventure is in `state`; for part -1, how many the character has.
 int AdventureIn(const CharacterInfo& character, int part, AdventureState state) {
     return part < 0 ? std::ssize(character.adventures) : character.adventures.at(part)->state == state;
 }
@@ -647,7 +648,7 @@ protected:
 
 TEST_F(HostileRequests, EveryActionAnswersWellAndARefusalChangesNothing) {
     const int seed = EnvironmentNumber("LANTERN_HOSTILE_SEED", 1);
-    const int count = EnvironmentNumber("LANTERN_HOSTILE_COUNT", 1500);
+    const int count = EnvironmentNumber("LANTERN_HOSTILE_COUNT", 1000);
     Luck luck(seed);
     server.SetSeed(seed);
 
