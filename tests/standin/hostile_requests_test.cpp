@@ -759,6 +759,16 @@ TEST_F(HostileRequests, EveryActionAnswersWellAndARefusalChangesNothing) {
         const auto parsed = Json::TryParse(text);
         const Json sent = parsed ? *parsed : Json();
         const Action& action = *Action::All().at(path);
+        // A patch names fields of the player's record, and a polled reply carries no push.
+        if (const Json* patch = reply.Find("updateUserInfo")) {
+            const bool known = patch->IsObject() && std::ranges::all_of(patch->Members(), [](const auto& member) {
+                                   return TypeOf<UserInfo>().FindField(member.first) != nullptr;
+                               });
+            if (!known || action.access == Access::Poll)
+                goOn &= fault(step, path, text, "a wrong patch " + patch->Dump().substr(0, 300));
+        }
+        if (action.access == Access::Poll && (reply.Has("newCharacter") || reply.Has("newNotice")))
+            goOn &= fault(step, path, text, "a push on a polled reply");
         std::optional<std::int64_t> owner = Presenter(sent, accounts);
         if (path == "/newLogin" && reply.Has("userInfo")) owner = reply.At("userInfo").At("userIdx").AsInt64();
         if (action.access != Access::Anyone && !owner) goOn &= fault(step, path, text, "accepted without credentials");
