@@ -6,6 +6,7 @@
 #include <chrono>
 #include <ctime>
 #include <fstream>
+#include <future>
 #include <sstream>
 #include <thread>
 
@@ -107,10 +108,17 @@ void Play(const Options& options) {
     if (!options.serverUrl.empty()) settings.httpServerUrl = options.serverUrl;
     const DataFolder folder(options.dataFolder.empty() ? DataFolder::DefaultPath() : options.dataFolder);
 
+    // The stand-in server starts while the window opens: each takes a good part of the start, and neither needs
+    // the other.
     std::optional<standin::ServerProcess> server;
-    if (settings.httpServerUrl.empty()) settings.httpServerUrl = server.emplace(folder.ServerFolder()).Url();
-
+    std::future<void> serverStarted;
+    if (settings.httpServerUrl.empty())
+        serverStarted = std::async(std::launch::async, [&] { server.emplace(folder.ServerFolder()); });
     Window window("Lantern March");
+    if (serverStarted.valid()) {
+        serverStarted.get();
+        settings.httpServerUrl = server->Url();
+    }
     const auto speaker = Speaker::Open();
     GameSession session(folder, std::move(settings), Device::OfThisMachine(), std::make_shared<CurlHttpClient>());
     Platform::Current().openLink = OpenLink;
