@@ -1,17 +1,34 @@
+#include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
+#include "engine/render/frame_renderer.h"
+#include "engine/render/gl/gl_objects.h"
 #include "engine/scene/game_time.h"
 #include "game/modes/stage/stage_system.h"
+#include "platform/offscreen_context.h"
 #include "play/playthrough.h"
 
 namespace lantern {
 namespace {
 
-/// Five girls against eight slimes, round after round, with the HUD and the real server but without drawing.
+/// Five girls against eight slimes, round after round, with the HUD and the real server. A process can open the
+/// game only once, so every benchmark here plays on this one.
+struct StageGame {
+    Playthrough game{{.account = "stage20"}};
+
+    StageGame() {
+        game.Tap({.path = "ButtonStart"});
+        game.Wait(2);
+    }
+};
+
+Playthrough& TheStageGame() {
+    static StageGame opened;
+    return opened.game;
+}
+
 void PlayTheStageLoopUndrawn(benchmark::State& state) {
-    Playthrough game({.account = "stage20"});
-    game.Tap({.path = "ButtonStart"});
-    game.Wait(2);
+    Playthrough& game = TheStageGame();
     int rounds = 0;
     StageSystem::instance->eventStartStage.Add([&rounds](const auto&) { ++rounds; });
 
@@ -20,8 +37,28 @@ void PlayTheStageLoopUndrawn(benchmark::State& state) {
     state.counters["timesRealTime"] = {Time::Now() - start, benchmark::Counter::kIsRate};
     state.counters["rounds"] = rounds;
 }
-// A fixed count, because a process can open the game only once.
+// A fixed count, because the game cannot be opened again for a second try.
 BENCHMARK(PlayTheStageLoopUndrawn)->Iterations(600)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// A frame of the same fight as the window shows it at 1280 x 720: the step, the world and the HUD.
+void DrawTheStageWithItsHud(benchmark::State& state) {
+    Playthrough& game = TheStageGame();
+    const OffscreenContext context;
+    FrameRenderer renderer;
+    const GlFramebuffer target(1280, 720);
+    // The first frames cut the meshes, compile the shaders and fill the atlas.
+    for (int frame = 0; frame < 10; ++frame) {
+        game.RunFrame();
+        renderer.Draw();
+    }
+    glFinish();
+    for (auto _ : state) {
+        game.RunFrame();
+        renderer.Draw();
+        glFinish();
+    }
+}
+BENCHMARK(DrawTheStageWithItsHud)->Iterations(300)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace lantern

@@ -1,13 +1,20 @@
 // lantern: the game in a desktop window.
 
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 #include <chrono>
+#include <ctime>
+#include <fstream>
+#include <future>
+#include <sstream>
 #include <thread>
 
 #include "app/data_folder.h"
 #include "app/game_session.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/speaker.h"
+#include "engine/core/log.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/scene/input.h"
 #include "engine/scene/screen.h"
@@ -24,16 +31,61 @@ using Clock = std::chrono::steady_clock;
 constexpr std::chrono::microseconds kShownFrame{1'000'000 / 60};
 constexpr std::chrono::microseconds kHiddenFrame{1'000'000 / 10};
 
+/// Seconds since the kernel started this process, so that loading the libraries counts too; to the hundredth.
+double SecondsSinceExec() {
+    std::ifstream file("/proc/self/stat");
+    std::string line;
+    std::getline(file, line);
+    // The name in brackets may hold spaces; the start is the 20th field after it.
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    std::string field;
+    for (int index = 0; index < 20 && fields >> field; ++index) {
+    }
+    timespec now{};
+    if (!fields || clock_gettime(CLOCK_BOOTTIME, &now) != 0) return -1;
+    const double started = std::stod(field) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9 - started;
+}
+
+/// Every ten seconds, how many frames were shown and how long their work took, sleep left out.
+class FrameReport {
+public:
+    void Add(Clock::time_point began, Clock::time_point done, bool shown) {
+        const double work = std::chrono::duration<double, std::milli>(done - began).count();
+        shown_ += shown ? 1 : 0;
+        ++frames_;
+        total_ += work;
+        slowest_ = std::max(slowest_, work);
+        if (done - since_ < kPeriod) return;
+        const double seconds = std::chrono::duration<double>(done - since_).count();
+        LogInfo("{:.1f} frames a second shown; work per frame {:.1f} ms on average, {:.1f} ms at most",
+                shown_ / seconds, total_ / frames_, slowest_);
+        *this = FrameReport();
+    }
+
+private:
+    static constexpr std::chrono::seconds kPeriod{10};
+    Clock::time_point since_ = Clock::now();
+    int shown_ = 0;
+    int frames_ = 0;
+    double total_ = 0;
+    double slowest_ = 0;
+};
+
 struct Options {
+    bool reportFrames = false;
     std::string dataFolder;
     std::string serverUrl;
     std::string settingsFile;
     std::string scene = GameSession::kMainScene;
 };
 
-void RunFrames(GameSession& session, Window& window) {
+void RunFrames(GameSession& session, Window& window, bool reportFrames) {
     FrameRenderer renderer;
+    std::optional<FrameReport> report;
+    if (reportFrames) report.emplace();
     const Platform& platform = Platform::Current();
+    bool shown = false;
     for (auto last = Clock::now(); !window.CloseRequested() && !platform.quitRequested;) {
         const auto began = Clock::now();
         window.Poll(Input::Current(), Screen::Current());
@@ -44,7 +96,9 @@ void RunFrames(GameSession& session, Window& window) {
         if (!hidden) {
             Contain("drawing", [&] { renderer.Draw(); });
             window.Present();
+            if (!std::exchange(shown, true)) LogInfo("first frame shown {:.2f} s after start", SecondsSinceExec());
         }
+        if (report) report->Add(began, Clock::now(), !hidden);
         std::this_thread::sleep_until(began + (hidden ? kHiddenFrame : kShownFrame));
     }
 }
@@ -54,17 +108,24 @@ void Play(const Options& options) {
     if (!options.serverUrl.empty()) settings.httpServerUrl = options.serverUrl;
     const DataFolder folder(options.dataFolder.empty() ? DataFolder::DefaultPath() : options.dataFolder);
 
+    // The stand-in server starts while the window opens: each takes a good part of the start, and neither needs
+    // the other.
     std::optional<standin::ServerProcess> server;
-    if (settings.httpServerUrl.empty()) settings.httpServerUrl = server.emplace(folder.ServerFolder()).Url();
-
+    std::future<void> serverStarted;
+    if (settings.httpServerUrl.empty())
+        serverStarted = std::async(std::launch::async, [&] { server.emplace(folder.ServerFolder()); });
     Window window("Lantern March");
+    if (serverStarted.valid()) {
+        serverStarted.get();
+        settings.httpServerUrl = server->Url();
+    }
     const auto speaker = Speaker::Open();
     GameSession session(folder, std::move(settings), Device::OfThisMachine(), std::make_shared<CurlHttpClient>());
     Platform::Current().openLink = OpenLink;
     AudioListener::Current().Connect(speaker.get());
     window.Poll(Input::Current(), Screen::Current());
     session.Open(options.scene);
-    RunFrames(session, window);
+    RunFrames(session, window, options.reportFrames);
 }
 
 }  // namespace
@@ -78,6 +139,8 @@ int main(int argc, char** argv) try {
         ->check([](const std::string& url) { return lantern::ServerUrlProblem(url).value_or(""); });
     program.add_option("--settings", options.settingsFile, "A file whose entries go over content/settings.yaml");
     program.add_option("--scene", options.scene, "The scene to open")->capture_default_str();
+    program.add_flag("--report-frames", options.reportFrames,
+                     "Logs every ten seconds how many frames were shown and how long they took");
     CLI11_PARSE(program, argc, argv);
     lantern::Play(options);
     return 0;
