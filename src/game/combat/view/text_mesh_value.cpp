@@ -2,6 +2,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/render/camera.h"
+#include "engine/ui/text_layout.h"
 #include "engine/ui/text_mesh.h"
 #include "game/combat/battlefield.h"
 #include "game/foundation/rules/number_helper.h"
@@ -87,14 +88,22 @@ void TextMeshValue::Awake() {
     if (outlineParent) textMeshOutlines = outlineParent->GetComponentsInChildren<TextMesh>();
 }
 
+void TextMeshValue::OnEnable() {
+    despawnTime = lifeTime;
+    // A text from the pool starts from its own place again, and is no obstacle until it is filled.
+    GameObject& text = textMesh->Owner();
+    text.SetLocalPosition(text.LocalPosition() - std::exchange(lift_, Vec3(0)));
+    textMesh->text.clear();
+}
+
 void TextMeshValue::SetDamage(double value, bool isCritical) {
-    SetString(NumberHelper::GetNumString(value));
     if (isCritical) textMesh->Owner().SetLocalScale(textMesh->Owner().LocalScale() * 1.5F);
+    SetString(NumberHelper::GetNumString(value));
 }
 
 void TextMeshValue::SetValue(double value, bool isCritical) {
-    SetString(NumberHelper::GetNumString(value));
     if (isCritical) Owner().SetLocalScale(Owner().LocalScale() * 1.3F);
+    SetString(NumberHelper::GetNumString(value));
 }
 
 void TextMeshValue::SetExp(double value) {
@@ -105,6 +114,53 @@ void TextMeshValue::SetString(const std::string& info) {
     textMesh->text = info;
     if (textMeshShadow) textMeshShadow->text = info;
     for (const auto& outline : textMeshOutlines) outline->text = info;
+    MakeRoom();
+}
+
+Rect TextMeshValue::Trail() const {
+    const GameObject& text = textMesh->Owner();
+    const GameObject& pop = *text.Parent();
+    const Vec2 scale = Vec2(Owner().WorldScale());
+    // At rest, without the swell of the first moments, so that the text's own place is the one that its clip comes back
+    // to.
+    const Vec2 centre = Vec2(pop.Position()) + Vec2(text.LocalPosition()) * scale;
+    const Vec2 size = TextLayout(textMesh->text, {.fontSize = textMesh->fontSize, .bold = true}).Size() * scale *
+                      Vec2(text.LocalScale());
+    const float risen = std::max(0.0F, pop.Position().y - Owner().Position().y);
+    return {centre - size * 0.5F - Vec2(0, risen), centre + size * 0.5F};
+}
+
+void TextMeshValue::MakeRoom() {
+    // A text rises fastest when it is new, so a newer one catches up with an older one from anywhere along the way that
+    // the older has come: that whole trail is kept clear. The nearest free place wins, a few lines up or a text
+    // aside at most, to stay by the character; with none free, the least covered one.
+    const Rect start = Trail();
+    std::vector<Rect> trails;
+    for (const auto& spawned : Pool().Spawned()) {
+        const auto other = spawned.As<TextMeshValue>();
+        if (other && other.Get() != this && !other->textMesh->text.empty()) trails.push_back(other->Trail());
+    }
+    const Vec2 step = start.Size() * 1.08F;
+    Vec2 best{0};
+    float bestCovered = kInfinity;
+    for (int up = 0; up < 4 && bestCovered > 0; ++up) {
+        for (const float aside : {0.0F, -1.0F, 1.0F}) {
+            const Vec2 shift = step * Vec2(aside, static_cast<float>(up));
+            const Rect place{start.min + shift, start.max + shift};
+            float covered = 0;
+            for (const Rect& trail : trails) {
+                const Rect common = place.Intersect(trail);
+                if (!common.IsEmpty()) covered += common.Size().x * common.Size().y;
+            }
+            if (covered < bestCovered) std::tie(best, bestCovered) = std::pair(shift, covered);
+            if (covered == 0) break;
+        }
+    }
+    if (best == Vec2(0)) return;
+    const Vec3 lift = Vec3(best / Vec2(Owner().WorldScale()), 0);
+    GameObject& text = textMesh->Owner();
+    text.SetLocalPosition(text.LocalPosition() + lift);
+    lift_ += lift;
 }
 
 void TextMeshValue::SetBattleInfo(const std::string& info, Color color) {

@@ -40,10 +40,16 @@ public:
 
 protected:
     void Awake() override;
-    void OnEnable() override { despawnTime = lifeTime; }
+    void OnEnable() override;
 
 private:
+    /// Moves the text clear of the others that are up, so that the numbers of a crowded melee stay readable.
+    void MakeRoom();
+    /// Where the text stands at rest, and below that the way that it has risen.
+    Rect Trail() const;
+
     std::vector<Ref<TextMesh>> textMeshOutlines;
+    Vec3 lift_{0};
 };
 
 }  // namespace lantern
