@@ -2,6 +2,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/render/camera.h"
+#include "engine/scene/game_time.h"
 #include "engine/ui/text_layout.h"
 #include "engine/ui/text_mesh.h"
 #include "game/combat/battlefield.h"
@@ -90,6 +91,7 @@ void TextMeshValue::Awake() {
 
 void TextMeshValue::OnEnable() {
     despawnTime = lifeTime;
+    spawnedAt_ = Time::Now();
     // A text from the pool starts from its own place again, and is no obstacle until it is filled.
     GameObject& text = textMesh->Owner();
     text.SetLocalPosition(text.LocalPosition() - std::exchange(lift_, Vec3(0)));
@@ -121,19 +123,21 @@ Rect TextMeshValue::Trail() const {
     const GameObject& text = textMesh->Owner();
     const GameObject& pop = *text.Parent();
     const Vec2 scale = Vec2(Owner().WorldScale());
-    // At rest, without the swell of the first moments, so that the text's own place is the one that its clip comes back
-    // to.
+    // At rest, without the swell of the first moments, so that this is the place that the clip comes back to.
     const Vec2 centre = Vec2(pop.Position()) + Vec2(text.LocalPosition()) * scale;
     const Vec2 size = TextLayout(textMesh->text, {.fontSize = textMesh->fontSize, .bold = true}).Size() * scale *
                       Vec2(text.LocalScale());
+    // The clip eases out over the text's life, so a newer text, rising faster, gains on this one by at most
+    // 2f / (1 + f) of the way that this one has risen, where f is the share of its life that is left.
     const float risen = std::max(0.0F, pop.Position().y - Owner().Position().y);
-    return {centre - size * 0.5F - Vec2(0, risen), centre + size * 0.5F};
+    const float left = std::clamp(1.0F - static_cast<float>(Time::Now() - spawnedAt_) / lifeTime, 0.0F, 1.0F);
+    return {centre - size * 0.5F - Vec2(0, risen * 2 * left / (1 + left)), centre + size * 0.5F};
 }
 
 void TextMeshValue::MakeRoom() {
-    // A text rises fastest when it is new, so a newer one catches up with an older one from anywhere along the way that
-    // the older has come: that whole trail is kept clear. The nearest free place wins, a few lines up or a text
-    // aside at most, to stay by the character; with none free, the least covered one.
+    // A text rises fastest when it is new, so a newer one would catch up with an older one from below: the stretch that
+    // it could catch up from is kept clear too. The nearest free place wins, a few lines up or a text aside at most, to
+    // stay by the character; with none free, the least covered one.
     const Rect start = Trail();
     std::vector<Rect> trails;
     for (const auto& spawned : Pool().Spawned()) {
@@ -143,7 +147,7 @@ void TextMeshValue::MakeRoom() {
     const Vec2 step = start.Size() * 1.08F;
     Vec2 best{0};
     float bestCovered = kInfinity;
-    for (int up = 0; up < 4 && bestCovered > 0; ++up) {
+    for (int up = 0; up < 5 && bestCovered > 0; ++up) {
         for (const float aside : {0.0F, -1.0F, 1.0F}) {
             const Vec2 shift = step * Vec2(aside, static_cast<float>(up));
             const Rect place{start.min + shift, start.max + shift};

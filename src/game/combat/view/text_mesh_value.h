@@ -50,6 +50,7 @@ private:
 
     std::vector<Ref<TextMesh>> textMeshOutlines;
     Vec3 lift_{0};
+    double spawnedAt_ = 0;
 };
 
 }  // namespace lantern
