@@ -92,9 +92,7 @@ void TextMeshValue::Awake() {
 void TextMeshValue::OnEnable() {
     despawnTime = lifeTime;
     spawnedAt_ = Time::Now();
-    // A text from the pool starts from its own place again, and is no obstacle until it is filled.
-    GameObject& text = textMesh->Owner();
-    text.SetLocalPosition(text.LocalPosition() - std::exchange(lift_, Vec3(0)));
+    // No obstacle until it is filled.
     textMesh->text.clear();
 }
 
@@ -160,11 +158,8 @@ void TextMeshValue::MakeRoom() {
             if (covered == 0) break;
         }
     }
-    if (best == Vec2(0)) return;
-    const Vec3 lift = Vec3(best / Vec2(Owner().WorldScale()), 0);
-    GameObject& text = textMesh->Owner();
-    text.SetLocalPosition(text.LocalPosition() + lift);
-    lift_ += lift;
+    // The root, which the clip leaves alone: moving the text inside it would swell the move with the text.
+    if (best != Vec2(0)) Owner().SetPosition(Owner().Position() + Vec3(best, 0));
 }
 
 void TextMeshValue::SetBattleInfo(const std::string& info, Color color) {

@@ -49,7 +49,6 @@ private:
     Rect Trail() const;
 
     std::vector<Ref<TextMesh>> textMeshOutlines;
-    Vec3 lift_{0};
     double spawnedAt_ = 0;
 };
 
