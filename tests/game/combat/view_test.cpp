@@ -79,7 +79,7 @@ TEST_F(CombatViewTest, TextsStandOverTheirCharacterWhileTheBattleIsInView) {
     EXPECT_THAT(Texts(), IsEmpty());
 }
 
-TEST_F(CombatViewTest, TheNumbersOfAFlurryOfBlowsNeverCoverOneAnother) {
+TEST_F(CombatViewTest, FloatingTextsNeverCoverOneAnother) {
     // Each as it is drawn, once it has swollen and before it shrinks.
     const auto boxes = [] {
         std::vector<Rect> placed;
@@ -91,25 +91,38 @@ TEST_F(CombatViewTest, TheNumbersOfAFlurryOfBlowsNeverCoverOneAnother) {
         }
         return placed;
     };
-    for (const bool critical : {false, true}) {
+    const auto blows = [&](bool critical) {
         info->isCritical = critical;
         for (int blow = 0; blow < 6; ++blow) {
             Hit(foe, foe, 123);
             RunSeconds(0.05);
         }
         RunSeconds(0.1);
-        for (int frame = 0; frame < 12; ++frame) {
-            const auto placed = boxes();
-            ASSERT_EQ(placed.size(), 6);
-            for (std::size_t one = 0; one < placed.size(); ++one) {
-                for (std::size_t other = one + 1; other < placed.size(); ++other)
-                    EXPECT_TRUE(placed[one].Intersect(placed[other]).IsEmpty())
-                        << one << " and " << other << " at frame " << frame;
-            }
-            RunFrames();
+    };
+    // A victory's experience and level-ups over girls that stand together: the slower level-up is caught up with.
+    const auto rewards = [&](bool) {
+        for (int girl = 0; girl < 3; ++girl) {
+            TextMeshValue::SpawnOver(TextMeshValue::Type::ExpUp, *Body(foe))->SetExp(66.29e12);
+            TextMeshValue::SpawnOver(TextMeshValue::Type::LevelUp, *Body(foe))->SetString("레벨업 +11");
         }
-        RunSeconds(1);
-        foe->Reset();
+        RunSeconds(0.15);
+    };
+    for (const auto& [show, count] : {std::pair<std::function<void(bool)>, std::size_t>(blows, 6), {rewards, 6}}) {
+        for (const bool critical : {false, true}) {
+            show(critical);
+            for (int frame = 0; frame < 12; ++frame) {
+                const auto placed = boxes();
+                ASSERT_EQ(placed.size(), count);
+                for (std::size_t one = 0; one < placed.size(); ++one) {
+                    for (std::size_t other = one + 1; other < placed.size(); ++other)
+                        EXPECT_TRUE(placed[one].Intersect(placed[other]).IsEmpty())
+                            << one << " and " << other << " at frame " << frame;
+                }
+                RunFrames();
+            }
+            RunSeconds(2);
+            foe->Reset();
+        }
     }
 }
 

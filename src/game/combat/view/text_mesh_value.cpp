@@ -1,5 +1,6 @@
 #include "game/combat/view/text_mesh_value.h"
 
+#include "engine/animation/animation.h"
 #include "engine/assets/resources.h"
 #include "engine/render/camera.h"
 #include "engine/scene/game_time.h"
@@ -87,6 +88,14 @@ void TextMeshValue::ShowWord(const GameObject& character, const std::string& wor
 
 void TextMeshValue::Awake() {
     if (outlineParent) textMeshOutlines = outlineParent->GetComponentsInChildren<TextMesh>();
+    // The first clip is the one that plays whenever the text is spawned.
+    const auto animation = GetComponent<Animation>();
+    if (!animation || !animation->clips.list || animation->clips.list->empty()) return;
+    rise_.speed = animation->speed;
+    for (const auto& track : animation->clips.list->front().second->tracks) {
+        if (track.target == textMesh->Owner().Parent()->name && track.channel == AnimationClip::Channel::position)
+            rise_.curve = &track.curve;
+    }
 }
 
 void TextMeshValue::OnEnable() {
@@ -117,42 +126,58 @@ void TextMeshValue::SetString(const std::string& info) {
     MakeRoom();
 }
 
-Rect TextMeshValue::Trail() const {
-    const GameObject& text = textMesh->Owner();
-    const GameObject& pop = *text.Parent();
-    const Vec2 scale = Vec2(Owner().WorldScale());
-    // At rest, without the swell of the first moments, so that this is the place that the clip comes back to.
-    const Vec2 centre = Vec2(pop.Position()) + Vec2(text.LocalPosition()) * scale;
-    const Vec2 size = TextLayout(textMesh->text, {.fontSize = textMesh->fontSize, .bold = true}).Size() * scale *
-                      Vec2(text.LocalScale());
-    // The clip eases out over the text's life, so a newer text, rising faster, gains on this one by at most
-    // 2f / (1 + f) of the way that this one has risen, where f is the share of its life that is left.
-    const float risen = std::max(0.0F, pop.Position().y - Owner().Position().y);
-    const float left = std::clamp(1.0F - static_cast<float>(Time::Now() - spawnedAt_) / lifeTime, 0.0F, 1.0F);
-    return {centre - size * 0.5F - Vec2(0, risen * 2 * left / (1 + left)), centre + size * 0.5F};
+Vec2 TextMeshValue::RestSize() const {
+    return TextLayout(textMesh->text, {.fontSize = textMesh->fontSize, .bold = true}).Size() *
+           Vec2(Owner().WorldScale()) * Vec2(textMesh->Owner().LocalScale());
+}
+
+Rect TextMeshValue::PlaceIn(float seconds, Vec2 size) const {
+    // The clip lifts "Pop"; the text itself stands still inside it. Without the swell of the first moments, which
+    // passes too soon to matter.
+    const float clipTime = static_cast<float>(Time::Now() - spawnedAt_ + seconds) * rise_.speed;
+    const Vec3 pop = rise_.curve ? Vec3(rise_.curve->At(std::min(clipTime, rise_.curve->End()))) : Vec3(0);
+    const Vec2 centre =
+        Vec2(Owner().Position()) + Vec2(pop + textMesh->Owner().LocalPosition()) * Vec2(Owner().WorldScale());
+    return {centre - size * 0.5F, centre + size * 0.5F};
 }
 
 void TextMeshValue::MakeRoom() {
-    // A text rises fastest when it is new, so a newer one would catch up with an older one from below: the stretch that
-    // it could catch up from is kept clear too. The nearest free place wins, a few lines up or a text aside at most, to
-    // stay by the character; with none free, the least covered one.
-    const Rect start = Trail();
-    std::vector<Rect> trails;
+    // Texts rise at their own paces, and a faster one catches up with a slower one: each place is tried along both
+    // paths, for as long as both last. The nearest free place wins, a few lines up or a text aside at most, to stay
+    // by the character; with none free, the least covered one.
+    constexpr int kSteps = 8;
+    struct Other {
+        const TextMeshValue* text;
+        Vec2 size;
+        float seconds;
+    };
+    const Vec2 size = RestSize();
+    const auto left = [](const TextMeshValue& text) {
+        return std::max(0.0F, text.lifeTime - static_cast<float>(Time::Now() - text.spawnedAt_));
+    };
+    std::vector<Other> others;
     for (const auto& spawned : Pool().Spawned()) {
         const auto other = spawned.As<TextMeshValue>();
-        if (other && other.Get() != this && !other->textMesh->text.empty()) trails.push_back(other->Trail());
+        if (!other || other.Get() == this || other->textMesh->text.empty()) continue;
+        others.push_back({other.Get(), other->RestSize(), std::min(left(*this), left(*other))});
     }
-    const Vec2 step = start.Size() * 1.08F;
+    // Outlines reach a little past the letters.
+    const Vec2 gap{size.y * 0.1F};
+    const Vec2 step = size + 2.0F * gap;
     Vec2 best{0};
     float bestCovered = kInfinity;
     for (int up = 0; up < 5 && bestCovered > 0; ++up) {
         for (const float aside : {0.0F, -1.0F, 1.0F}) {
             const Vec2 shift = step * Vec2(aside, static_cast<float>(up));
-            const Rect place{start.min + shift, start.max + shift};
             float covered = 0;
-            for (const Rect& trail : trails) {
-                const Rect common = place.Intersect(trail);
-                if (!common.IsEmpty()) covered += common.Size().x * common.Size().y;
+            for (const Other& other : others) {
+                for (int sample = 0; sample <= kSteps; ++sample) {
+                    const float seconds = other.seconds * static_cast<float>(sample) / kSteps;
+                    const Rect mine = PlaceIn(seconds, size);
+                    const Rect common = Rect{mine.min + shift - gap, mine.max + shift + gap}.Intersect(
+                        other.text->PlaceIn(seconds, other.size));
+                    if (!common.IsEmpty()) covered += common.Size().x * common.Size().y;
+                }
             }
             if (covered < bestCovered) std::tie(best, bestCovered) = std::pair(shift, covered);
             if (covered == 0) break;
