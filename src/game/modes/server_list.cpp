@@ -12,8 +12,18 @@ REGISTER_COMPONENT(StageRanking);
 REGISTER_COMPONENT(BattlePVPRanking);
 REGISTER_COMPONENT(BattlePVPHistoryDay);
 
+void ServerList::Awake() {
+    Show({});
+    Wait();
+}
+
+void ServerList::Wait() const {
+    if (emptyHint) emptyHint->SetActive(false);
+}
+
 void ServerList::Request(std::string path, std::string_view action, Json body, std::string listKey,
                          Row (*describe)(const Json& record)) {
+    Wait();
     ServerAction(std::move(path), action)
         .Send(this, std::move(body), [this, listKey = std::move(listKey), describe](const Json& reply) {
             std::vector<Row> rows;
@@ -30,6 +40,7 @@ void ServerList::Show(const std::vector<Row>& rows) const {
         if (!used) continue;
         for (const auto& [name, text] : rows[index++]) object->Find(name)->GetComponent<Text>()->text = text;
     }
+    if (emptyHint) emptyHint->SetActive(rows.empty());
 }
 
 void StageRanking::RefreshRankings() {

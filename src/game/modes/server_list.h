@@ -14,19 +14,24 @@ namespace lantern {
 /// provides under its child "Content", as far as they reach. A refusal leaves the rows as they were.
 class ServerList : public Component {
 public:
-    FIELDS(ServerList, Component)
+    /// Optional: shows when the server's answer has no rows, and not before the answer.
+    Ref<GameObject> emptyHint;
+    FIELDS(ServerList, Component, emptyHint)
 
 protected:
     /// What one row shows: the names of its children, and their texts.
     using Row = std::vector<std::pair<std::string_view, std::string>>;
 
-    void Awake() override { Show({}); }
+    void Awake() override;
     /// `action` is the Korean name with which the failure toasts begin.
     void Request(std::string path, std::string_view action, Json body, std::string listKey,
                  Row (*describe)(const Json& record));
 
 private:
     void Show(const std::vector<Row>& rows) const;
+
+    /// Hides the hint while a request is out, so that it says nothing about rows that are still coming.
+    void Wait() const;
 };
 
 /// The ranking by stages or by dungeons cleared.

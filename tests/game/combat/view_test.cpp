@@ -4,6 +4,7 @@
 #include "engine/scene/input.h"
 #include "engine/scene/screen.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text_layout.h"
 #include "engine/ui/text_mesh.h"
 #include "game/combat/combat_fixture.h"
 #include "game/combat/view/gauge_bar.h"
@@ -76,6 +77,53 @@ TEST_F(CombatViewTest, TextsStandOverTheirCharacterWhileTheBattleIsInView) {
     scene.Find("MainCamera")->SetActive(false);
     EXPECT_EQ(Hit(foe, foe, 1), 1);
     EXPECT_THAT(Texts(), IsEmpty());
+}
+
+TEST_F(CombatViewTest, FloatingTextsNeverCoverOneAnother) {
+    // Each as it is drawn, once it has swollen and before it shrinks.
+    const auto boxes = [] {
+        std::vector<Rect> placed;
+        for (const auto& spawned : TextMeshValue::Pool().Spawned()) {
+            const TextMesh& mesh = *spawned.As<TextMeshValue>()->textMesh;
+            const Vec2 half = TextLayout(mesh.text, {.fontSize = mesh.fontSize, .bold = true}).Size() *
+                              Vec2(mesh.Owner().WorldScale()) * 0.5F;
+            placed.push_back({Vec2(mesh.Owner().Position()) - half, Vec2(mesh.Owner().Position()) + half});
+        }
+        return placed;
+    };
+    const auto blows = [&](bool critical) {
+        info->isCritical = critical;
+        for (int blow = 0; blow < 6; ++blow) {
+            Hit(foe, foe, 123);
+            RunSeconds(0.05);
+        }
+        RunSeconds(0.1);
+    };
+    // A victory's experience and level-ups over girls that stand together: the slower level-up is caught up with.
+    const auto rewards = [&](bool) {
+        for (int girl = 0; girl < 3; ++girl) {
+            TextMeshValue::SpawnOver(TextMeshValue::Type::ExpUp, *Body(foe))->SetExp(66.29e12);
+            TextMeshValue::SpawnOver(TextMeshValue::Type::LevelUp, *Body(foe))->SetString("레벨업 +11");
+        }
+        RunSeconds(0.15);
+    };
+    for (const auto& [show, count] : {std::pair<std::function<void(bool)>, std::size_t>(blows, 6), {rewards, 6}}) {
+        for (const bool critical : {false, true}) {
+            show(critical);
+            for (int frame = 0; frame < 12; ++frame) {
+                const auto placed = boxes();
+                ASSERT_EQ(placed.size(), count);
+                for (std::size_t one = 0; one < placed.size(); ++one) {
+                    for (std::size_t other = one + 1; other < placed.size(); ++other)
+                        EXPECT_TRUE(placed[one].Intersect(placed[other]).IsEmpty())
+                            << one << " and " << other << " at frame " << frame;
+                }
+                RunFrames();
+            }
+            RunSeconds(2);
+            foe->Reset();
+        }
+    }
 }
 
 TEST_F(CombatViewTest, AStateMachineShowsWhatItsCharacterDoes) {

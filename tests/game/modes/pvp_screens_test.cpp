@@ -203,6 +203,12 @@ TEST_F(PvpScreens, TheListsShowTheServersRowsLiterally) {
     Answer("/pvpHistory", R"({"histories":[{"rank":4,"result":1,"pvpPoint":30,"userNickName":"A","otherPvpPoint":20},
                                            {"type":2,"userNickName":"<color=red>B</color>"}]})");
     EXPECT_EQ(Texts("PVPHistoryFrame/Frame/First/List"), "승리|공격|A|20|30|4|패배|방어|<color=red>B</color>|0|0|0");
+
+    // A day without battles says so, once the server has answered.
+    Click("PVPHistoryFrame/Frame/Tabs/TabSecond");
+    EXPECT_EQ(Texts("PVPHistoryFrame/Frame/Second/List"), "");
+    Answer("/pvpHistory", R"({"histories":[]})");
+    EXPECT_EQ(Texts("PVPHistoryFrame/Frame/Second/List"), "어제는 전투 기록이 없습니다.");
 }
 
 }  // namespace

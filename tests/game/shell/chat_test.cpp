@@ -36,6 +36,7 @@ TEST_F(ChatScreens, OpensFromStageTwelve) {
 
 TEST_F(ChatScreens, ShowsWhatOthersWriteLiterallyAndScrollsToTheNewest) {
     ChatDatabaseManager& database = *ChatDatabaseManager::instance;
+    EXPECT_TRUE(Shows("ChatFrame/EmptyHint"));
     database.chats.assign(20, {.userNickName = "a", .message = "b"});
     database.chats.back() = {.userNickName = "<color=red>x", .message = "hi\n[GM] :\u2028</color>\tbye"};
     database.eventChangeChats.Raise(database.chats);
@@ -43,6 +44,7 @@ TEST_F(ChatScreens, ShowsWhatOthersWriteLiterallyAndScrollsToTheNewest) {
     const std::string newest = "[<color=red>x] : hi [GM] : </color> bye\n";
     EXPECT_THAT(Texts("ChatFrame/List"), testing::EndsWith("[a] : b\n" + newest));
     EXPECT_FLOAT_EQ(Ui("ChatFrame/List").GetComponent<ScrollView>()->Progress(), 1);
+    EXPECT_FALSE(Shows("ChatFrame/EmptyHint"));
     Click("ChatButton");
     EXPECT_EQ(Texts("ChatSimpleFrame"), newest);
 }

@@ -1,7 +1,10 @@
 #include "game/combat/view/text_mesh_value.h"
 
+#include "engine/animation/animation.h"
 #include "engine/assets/resources.h"
 #include "engine/render/camera.h"
+#include "engine/scene/game_time.h"
+#include "engine/ui/text_layout.h"
 #include "engine/ui/text_mesh.h"
 #include "game/combat/battlefield.h"
 #include "game/foundation/rules/number_helper.h"
@@ -85,16 +88,31 @@ void TextMeshValue::ShowWord(const GameObject& character, const std::string& wor
 
 void TextMeshValue::Awake() {
     if (outlineParent) textMeshOutlines = outlineParent->GetComponentsInChildren<TextMesh>();
+    // The first clip is the one that plays whenever the text is spawned.
+    const auto animation = GetComponent<Animation>();
+    if (!animation || !animation->clips.list || animation->clips.list->empty()) return;
+    rise_.speed = animation->speed;
+    for (const auto& track : animation->clips.list->front().second->tracks) {
+        if (track.target == textMesh->Owner().Parent()->name && track.channel == AnimationClip::Channel::position)
+            rise_.curve = &track.curve;
+    }
+}
+
+void TextMeshValue::OnEnable() {
+    despawnTime = lifeTime;
+    spawnedAt_ = Time::Now();
+    // No obstacle until it is filled.
+    textMesh->text.clear();
 }
 
 void TextMeshValue::SetDamage(double value, bool isCritical) {
-    SetString(NumberHelper::GetNumString(value));
     if (isCritical) textMesh->Owner().SetLocalScale(textMesh->Owner().LocalScale() * 1.5F);
+    SetString(NumberHelper::GetNumString(value));
 }
 
 void TextMeshValue::SetValue(double value, bool isCritical) {
-    SetString(NumberHelper::GetNumString(value));
     if (isCritical) Owner().SetLocalScale(Owner().LocalScale() * 1.3F);
+    SetString(NumberHelper::GetNumString(value));
 }
 
 void TextMeshValue::SetExp(double value) {
@@ -105,6 +123,68 @@ void TextMeshValue::SetString(const std::string& info) {
     textMesh->text = info;
     if (textMeshShadow) textMeshShadow->text = info;
     for (const auto& outline : textMeshOutlines) outline->text = info;
+    MakeRoom();
+}
+
+Vec2 TextMeshValue::RestSize() const {
+    return TextLayout(textMesh->text, {.fontSize = textMesh->fontSize, .bold = true}).Size() *
+           Vec2(Owner().WorldScale()) * Vec2(textMesh->Owner().LocalScale());
+}
+
+Rect TextMeshValue::PlaceIn(float seconds, Vec2 size) const {
+    // The clip lifts "Pop"; the text itself stands still inside it. Without the swell of the first moments, which
+    // passes too soon to matter.
+    const float clipTime = static_cast<float>(Time::Now() - spawnedAt_ + seconds) * rise_.speed;
+    const Vec3 pop = rise_.curve ? Vec3(rise_.curve->At(std::min(clipTime, rise_.curve->End()))) : Vec3(0);
+    const Vec2 centre =
+        Vec2(Owner().Position()) + Vec2(pop + textMesh->Owner().LocalPosition()) * Vec2(Owner().WorldScale());
+    return {centre - size * 0.5F, centre + size * 0.5F};
+}
+
+void TextMeshValue::MakeRoom() {
+    // Texts rise at their own paces, and a faster one catches up with a slower one: each place is tried along both
+    // paths, for as long as both last. The nearest free place wins, a few lines up or a text aside at most, to stay
+    // by the character; with none free, the least covered one.
+    constexpr int kSteps = 8;
+    struct Other {
+        const TextMeshValue* text;
+        Vec2 size;
+        float seconds;
+    };
+    const Vec2 size = RestSize();
+    const auto left = [](const TextMeshValue& text) {
+        return std::max(0.0F, text.lifeTime - static_cast<float>(Time::Now() - text.spawnedAt_));
+    };
+    std::vector<Other> others;
+    for (const auto& spawned : Pool().Spawned()) {
+        const auto other = spawned.As<TextMeshValue>();
+        if (!other || other.Get() == this || other->textMesh->text.empty()) continue;
+        others.push_back({other.Get(), other->RestSize(), std::min(left(*this), left(*other))});
+    }
+    // Outlines reach a little past the letters.
+    const Vec2 gap{size.y * 0.1F};
+    const Vec2 step = size + 2.0F * gap;
+    Vec2 best{0};
+    float bestCovered = kInfinity;
+    for (int up = 0; up < 5 && bestCovered > 0; ++up) {
+        for (const float aside : {0.0F, -1.0F, 1.0F}) {
+            const Vec2 shift = step * Vec2(aside, static_cast<float>(up));
+            float covered = 0;
+            for (const Other& other : others) {
+                for (int sample = 0; sample <= kSteps; ++sample) {
+                    const float seconds = other.seconds * static_cast<float>(sample) / kSteps;
+                    const Rect mine = PlaceIn(seconds, size);
+                    const Rect common = Rect{mine.min + shift - gap, mine.max + shift + gap}.Intersect(
+                        other.text->PlaceIn(seconds, other.size));
+                    if (!common.IsEmpty()) covered += common.Size().x * common.Size().y;
+                }
+            }
+            if (covered < bestCovered) std::tie(best, bestCovered) = std::pair(shift, covered);
+            if (covered == 0) break;
+        }
+    }
+    // The root, which the clip leaves alone: moving the text inside it would swell the move with the text.
+    if (best != Vec2(0)) Owner().SetPosition(Owner().Position() + Vec3(best, 0));
 }
 
 void TextMeshValue::SetBattleInfo(const std::string& info, Color color) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/animation_clip.h"
 #include "engine/core/color.h"
 #include "game/combat/pool_object.h"
 
@@ -40,10 +41,22 @@ public:
 
 protected:
     void Awake() override;
-    void OnEnable() override { despawnTime = lifeTime; }
+    void OnEnable() override;
 
 private:
+    /// Moves the text clear of the others that are up, so that the numbers of a crowded melee stay readable.
+    void MakeRoom();
+    /// Its size once it has swollen, and where it stands so many seconds from now.
+    Vec2 RestSize() const;
+    Rect PlaceIn(float seconds, Vec2 size) const;
+
     std::vector<Ref<TextMesh>> textMeshOutlines;
+    double spawnedAt_ = 0;
+    /// How its clip moves it. The clips outlive it: they are shared with the template.
+    struct Rise {
+        const Curve* curve = nullptr;
+        float speed = 1;
+    } rise_;
 };
 
 }  // namespace lantern

@@ -72,6 +72,7 @@ void ChatFrame::OnChangeChats(const std::vector<Chat>& chats) {
     if (!Owner().ActiveSelf()) return;
     textArea->text.clear();
     for (const Chat& chat : chats) textArea->text += ChatLine(chat);
+    if (emptyHint) emptyHint->SetActive(chats.empty());
     StartRoutine(ForceScrollDown());
 }
 

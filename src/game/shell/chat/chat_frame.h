@@ -24,7 +24,9 @@ public:
     Ref<InputField> inputField;
     Ref<Text> textArea;
     Ref<Button> buttonSend;
-    FIELDS(ChatFrame, Component, inputField, textArea, buttonSend)
+    /// Optional: shows while nobody has said anything.
+    Ref<GameObject> emptyHint;
+    FIELDS(ChatFrame, Component, inputField, textArea, buttonSend, emptyHint)
 
     void OnClickSend();
     void OnChangeChats(const std::vector<Chat>& chats);
