@@ -4,7 +4,6 @@
 #include "game/foundation/screens/alert_ui.h"
 #include "game/foundation/screens/base_frame.h"
 #include "game/profile/user.h"
-#include "platform/platform.h"
 
 namespace lantern {
 
