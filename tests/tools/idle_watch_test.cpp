@@ -47,11 +47,17 @@ TEST(IdleWatchTest, TellsALeakFromTheComingAndGoingOfBattles) {
     EXPECT_THAT(IdleGrowth({}, true), IsEmpty());
 }
 
-TEST(IdleWatchTest, MemoryCountsOnlyWhenAsked) {
-    auto samples = Objects({1000, 1000, 1000});
+TEST(IdleWatchTest, MemoryCountsOnlyWhenAskedAndBeyondItsGrain) {
+    auto samples = Objects({1000, 1000, 1000, 1000, 1000, 1000});
+    for (std::size_t hour = 3; hour < samples.size(); ++hour) samples[hour].kibibytes += 4 * (hour - 2);
+    EXPECT_THAT(IdleGrowth(samples, true), IsEmpty()) << "a page or two";
+
+    for (std::size_t hour = 3; hour < samples.size(); ++hour) samples[hour].heapKibibytes += 2000;
+    EXPECT_THAT(IdleGrowth(samples, true), ElementsAre(HasSubstr("heap KiB rises")));
     samples.back().kibibytes = 200'000;
     EXPECT_THAT(IdleGrowth(samples, false), IsEmpty());
-    EXPECT_THAT(IdleGrowth(samples, true), ElementsAre(HasSubstr("resident KiB grew from 100000")));
+    EXPECT_THAT(IdleGrowth(samples, true),
+                ElementsAre(HasSubstr("resident KiB grew from 100000"), HasSubstr("heap KiB rises")));
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ constexpr double kCountSlack = 0.05;
 constexpr std::size_t kLeastCountSlack = 20;
 constexpr double kMemorySlack = 0.10;
 constexpr std::size_t kLeastMemorySlack = 16 * 1024;
+constexpr std::size_t kMemoryGrain = 256;
 
 std::size_t HeapKibibytes() {
     const struct mallinfo2 heap = mallinfo2();
@@ -71,6 +72,8 @@ std::vector<std::string> IdleGrowth(const std::vector<IdleSample>& samples, bool
         std::size_t IdleSample::*value;
         double slack;
         std::size_t leastSlack;
+        /// Memory comes in pages and the heap in blocks, so a trend there must be larger than that.
+        bool grainy = false;
     };
     std::vector<Measure> measures = {{"objects", &IdleSample::objects, kCountSlack, kLeastCountSlack},
                                      {"components", &IdleSample::components, kCountSlack, kLeastCountSlack},
@@ -78,8 +81,8 @@ std::vector<std::string> IdleGrowth(const std::vector<IdleSample>& samples, bool
                                      {"routines", &IdleSample::routines, kCountSlack, kLeastCountSlack},
                                      {"pooled copies", &IdleSample::pooled, kCountSlack, kLeastCountSlack}};
     if (memory) {
-        measures.push_back({"resident KiB", &IdleSample::kibibytes, kMemorySlack, kLeastMemorySlack});
-        measures.push_back({"heap KiB", &IdleSample::heapKibibytes, kMemorySlack, kLeastMemorySlack});
+        measures.push_back({"resident KiB", &IdleSample::kibibytes, kMemorySlack, kLeastMemorySlack, true});
+        measures.push_back({"heap KiB", &IdleSample::heapKibibytes, kMemorySlack, kLeastMemorySlack, true});
     }
 
     std::vector<std::string> growth;
@@ -98,9 +101,10 @@ std::vector<std::string> IdleGrowth(const std::vector<IdleSample>& samples, bool
         // A slow leak stays within the slack for long, but lifts every later sample above the earlier ones.
         constexpr std::size_t kSamplesForATrend = 6;
         if (samples.size() < kSamplesForATrend) continue;
+        const std::size_t grain = measure.grainy ? std::max(kMemoryGrain, first / 100) : 0;
         const auto early = std::ranges::max(std::ranges::subrange(samples.begin(), half), {}, value);
         const auto late = std::ranges::min(std::ranges::subrange(half, samples.end()), {}, value);
-        if (value(late) > value(early))
+        if (value(late) > value(early) + grain)
             growth.push_back(fmt::format("{} rises: from at most {} in the first {} hours to at least {} after",
                                          measure.name, value(early), samples.size() / 2, value(late)));
     }

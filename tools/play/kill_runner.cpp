@@ -102,6 +102,11 @@ bool KillRunner::Play() {
     int inFlight = 0;
     for (int round = 1; round <= options_.kills; ++round) {
         const double delay = delays(random);
+        // A kill during the start then counts none of the last start's requests.
+        if (auto last = ReadRecord()) {
+            last->answered = 0;
+            WriteRecord(*last);
+        }
         const pid_t game = Start([&] { return PlayUntilKilled(round, start); });
         std::this_thread::sleep_for(std::chrono::duration<double>(delay));
         int status = 0;
@@ -220,18 +225,20 @@ std::optional<KillRunner::Record> KillRunner::ReadRecord() const {
     return record;
 }
 
+void KillRunner::WriteRecord(const Record& record) const {
+    Replace(recordFile_, Json::Object({{"deviceUserId", record.deviceUserId},
+                                       {"account", record.account.value_or(Json())},
+                                       {"now", record.now.UnixMilliseconds()},
+                                       {"offset", record.now.OffsetMinutes()},
+                                       {"sending", record.sending},
+                                       {"answered", record.answered}})
+                             .Dump());
+}
+
 void KillRunner::KeepRecord(Playthrough& game) const {
     auto record = std::make_shared<Record>(ReadRecord().value_or(Record{}));
     record->answered = 0;
-    const auto write = [this, record] {
-        Replace(recordFile_, Json::Object({{"deviceUserId", record->deviceUserId},
-                                           {"account", record->account.value_or(Json())},
-                                           {"now", record->now.UnixMilliseconds()},
-                                           {"offset", record->now.OffsetMinutes()},
-                                           {"sending", record->sending},
-                                           {"answered", record->answered}})
-                                 .Dump());
-    };
+    const auto write = [this, record] { WriteRecord(*record); };
     const auto readAccount = [&game, record] {
         const std::string userId = DeviceUserId();
         record->now = WallClock::Now();

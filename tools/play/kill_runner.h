@@ -57,6 +57,7 @@ private:
     int CheckStart(int round, DateTime start) const;
     Playthrough::Options GameOptions(int round, DateTime start) const;
     std::optional<Record> ReadRecord() const;
+    void WriteRecord(const Record& record) const;
     void KeepRecord(Playthrough& game) const;
 
     Options options_;
