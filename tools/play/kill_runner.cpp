@@ -28,6 +28,7 @@ constexpr int kHeld = 0;
 constexpr int kFailed = 3;
 /// More than a killed game can reach before its delay runs out.
 constexpr int kEndlessPlay = 1'000'000;
+constexpr double kSoonerBeforeAnAccount = 3;
 /// Time passes between two starts of the game, as it would on a phone.
 constexpr double kSecondsBetweenStarts = 60;
 
@@ -101,7 +102,8 @@ bool KillRunner::Play() {
     DateTime start = Playthrough::Options().start;
     int inFlight = 0;
     for (int round = 1; round <= options_.kills; ++round) {
-        const double delay = delays(random);
+        // Until the device keeps an account, kills come sooner, so that they cut the first start at several points.
+        const double delay = delays(random) / (deviceUserId.empty() ? kSoonerBeforeAnAccount : 1);
         // A kill during the start then counts none of the last start's requests.
         if (auto last = ReadRecord()) {
             last->answered = 0;
