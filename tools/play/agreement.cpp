@@ -35,24 +35,32 @@ bool AboutEqual(double left, double right) {
     return std::abs(left - right) <= 1e-9 * std::max(std::abs(left), std::abs(right));
 }
 
-void Compare(const std::string& path, const Json& ours, const Json& theirs, std::vector<std::string>& differences) {
+/// How a difference names the two sides.
+struct Sides {
+    const char* ours = "the game";
+    const char* theirs = "the server";
+};
+
+void Compare(const std::string& path, const Json& ours, const Json& theirs, std::vector<std::string>& differences,
+             Sides sides = {}) {
     if (ours.IsObject() && theirs.IsObject()) {
         for (const auto& [key, value] : ours.Members())
-            Compare(path + "." + key, value, theirs.Has(key) ? theirs.At(key) : Json(), differences);
+            Compare(path + "." + key, value, theirs.Has(key) ? theirs.At(key) : Json(), differences, sides);
         for (const auto& [key, value] : theirs.Members()) {
-            if (!ours.Has(key)) Compare(path + "." + key, Json(), value, differences);
+            if (!ours.Has(key)) Compare(path + "." + key, Json(), value, differences, sides);
         }
     } else if (ours.IsArray() && theirs.IsArray()) {
         const auto& [left, right] = std::tie(ours.Items(), theirs.Items());
         if (left.size() != right.size())
             return differences.push_back(
-                fmt::format("{}: the game has {} entries, the server {}", path, left.size(), right.size()));
+                fmt::format("{}: {} has {} entries, {} {}", path, sides.ours, left.size(), sides.theirs, right.size()));
         for (std::size_t index = 0; index < left.size(); ++index)
-            Compare(fmt::format("{}[{}]", path, index), left[index], right[index], differences);
+            Compare(fmt::format("{}[{}]", path, index), left[index], right[index], differences, sides);
     } else {
         const bool amounts = ours.IsNumber() && theirs.IsNumber() && !(ours.IsInteger() && theirs.IsInteger());
         if (amounts ? !AboutEqual(ours.AsDouble(), theirs.AsDouble()) : ours != theirs)
-            differences.push_back(fmt::format("{}: the game has {}, the server {}", path, ours.Dump(), theirs.Dump()));
+            differences.push_back(
+                fmt::format("{}: {} has {}, {} {}", path, sides.ours, ours.Dump(), sides.theirs, theirs.Dump()));
     }
 }
 
@@ -96,6 +104,14 @@ std::vector<std::string> DifferencesFromServer(Playthrough& game, const std::vec
     fields.insert(fields.end(), furtherFields.begin(), furtherFields.end());
     std::vector<std::string> differences;
     for (const std::string& field : fields) Compare(field, ours.At(field), theirs.At(field), differences);
+    return differences;
+}
+
+std::vector<std::string> AccountDifferences(const Json& before, const Json& after) {
+    const Json left = Comparable(before);
+    const Json right = Comparable(after);
+    std::vector<std::string> differences;
+    for (const char* field : kFields) Compare(field, left.At(field), right.At(field), differences, {"before", "after"});
     return differences;
 }
 

@@ -22,12 +22,16 @@ void ScriptedHttp::Poll() {
     for (; !unsent_.empty(); unsent_.pop_front()) {
         Exchange& exchange = answered_.emplace_back(std::move(unsent_.front()));
         holding_ |= holdFrom_ && (holdFrom_->empty() || *holdFrom_ == PathOf(exchange.request.url));
+        onStage(Stage::Sending);
         wire_.Send(exchange.request, [&](const HttpResponse& response) { exchange.response = response; });
         wire_.Finish();
+        onStage(Stage::Answered);
     }
     if (holding_ || answered_.empty()) return;
-    for (const Exchange& exchange : std::exchange(answered_, {}))
+    for (const Exchange& exchange : std::exchange(answered_, {})) {
         Contain("HTTP reply", [&] { exchange.onDone(exchange.response); });
+        onStage(Stage::Delivered);
+    }
 }
 
 void ScriptedHttp::Release() {

@@ -21,6 +21,10 @@ public:
     std::vector<Sent> sent;
     /// Runs just before requests go to the server.
     std::function<void()> beforeSending = [] {};
+    /// What a request has come to. The server has acted once it is answered, and the game knows once it is delivered.
+    enum class Stage { Sending, Answered, Delivered };
+    /// Runs at each stage of each request, so that a record of what the server acknowledged can be kept.
+    std::function<void(Stage)> onStage = [](Stage) {};
 
     void Send(HttpRequest request, Callback onDone) override;
     void Poll() override;

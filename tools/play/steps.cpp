@@ -9,6 +9,7 @@
 #include "game/profile/user.h"
 #include "platform/platform.h"
 #include "play/agreement.h"
+#include "play/idle_watch.h"
 #include "play/random_player.h"
 #include "play/scripted_http.h"
 #include "standin/server_process.h"
@@ -204,6 +205,28 @@ Step PlayAtRandom(StepWords& words) {
     return [=](Run& run) { RandomPlayer(run.game, run.seed++).Play(actions); };
 }
 
+Step Idle(StepWords& words) {
+    const auto hours = static_cast<int>(words.Number("the number of game hours", 1, 1000));
+    return [=](Run& run) {
+        fmt::print("{}\n", IdleTableHeader());
+        const auto samples = WatchIdle(run.game, hours, [](const IdleSample& sample) {
+            fmt::print("{}\n", IdleTableRow(sample));
+            std::fflush(stdout);
+        });
+        // The log of requests starts again.
+        run.requestsChecked.clear();
+        if (const auto stuck = std::ranges::find(samples, 0U, &IdleSample::stagesEnded); stuck != samples.end())
+            throw Error("no stage ended in game hour {}", stuck->hour);
+#ifdef __SANITIZE_ADDRESS__
+        constexpr bool kMemoryMeans = false;
+#else
+        constexpr bool kMemoryMeans = true;
+#endif
+        if (const auto growth = IdleGrowth(samples, kMemoryMeans); !growth.empty())
+            throw Error("idling leaks: {}", fmt::format("{}", fmt::join(growth, "; ")));
+    };
+}
+
 void Drop(Run& run) {
     if (!run.game.Http().IsHoldingAReply()) throw Error("no reply is being held");
     run.game.Http().Drop();
@@ -252,6 +275,7 @@ const std::map<std::string, Step (*)(Words)> kSteps = {
     {"until", [](Words words) { return AwaitTimed(words, true); }},
     {"gone", [](Words words) { return AwaitTimed(words, false); }},
     {"clock", MoveClock},
+    {"idle", Idle},
 
     {"see", [](Words words) { return Await(ParseTarget(words), true, 0); }},
     {"absent", [](Words words) { return Await(ParseTarget(words), false, 0); }},

@@ -31,6 +31,7 @@ public:
     void ResumeDue(Phase phase);
     /// Frees the routines that ended. None may be running.
     void Sweep();
+    std::size_t Count() const { return tasks_.size(); }
 
 private:
     static bool IsDue(const RoutineTask& task, Phase phase);

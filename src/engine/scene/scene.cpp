@@ -15,6 +15,12 @@ std::size_t CountBelow(const GameObject& object) {
     return count;
 }
 
+std::size_t CountComponentsBelow(const GameObject& object) {
+    std::size_t count = 0;
+    for (const auto& child : object.ChildList()) count += child->ComponentList().size() + CountComponentsBelow(*child);
+    return count;
+}
+
 }  // namespace
 
 Scene::Scene() : root_(new GameObject), templates_(new GameObject), routines_(std::make_unique<RoutineRunner>()) {
@@ -56,6 +62,14 @@ void Scene::SetLocal(std::size_t slot, std::shared_ptr<void> local) {
 
 std::size_t Scene::ObjectCount() const {
     return CountBelow(*root_);
+}
+
+std::size_t Scene::ComponentCount() const {
+    return CountComponentsBelow(*root_);
+}
+
+std::size_t Scene::RoutineCount() const {
+    return routines_->Count();
 }
 
 void Scene::Post(std::function<void()> work) {

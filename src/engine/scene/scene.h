@@ -54,8 +54,11 @@ public:
         return *static_cast<T*>(locals_[slot].get());
     }
 
-    /// Objects in the scene, hidden ones included and templates not.
+    // For finding leaks: what the scene holds, hidden objects included and templates not.
     std::size_t ObjectCount() const;
+    std::size_t ComponentCount() const;
+    /// Routines started and not yet swept, ended ones among them until the end of the frame.
+    std::size_t RoutineCount() const;
 
 private:
     friend class Cloner;

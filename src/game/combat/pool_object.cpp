@@ -4,6 +4,20 @@
 #include "game/combat/step_helpers.h"
 
 namespace lantern {
+namespace {
+
+thread_local std::size_t copiesHeld = 0;
+thread_local std::size_t copiesInUse = 0;
+
+}  // namespace
+
+std::size_t ObjectPool::CopiesHeld() {
+    return copiesHeld;
+}
+
+std::size_t ObjectPool::CopiesInUse() {
+    return copiesInUse;
+}
 
 void ObjectPool::Init(std::string poolName, const Ref<GameObject>& parent) {
     *this = {};
@@ -17,6 +31,7 @@ Ref<PooledObject> ObjectPool::MakeCopy(const Ref<PooledObject>& source, Vec3 pos
     copy->keyTemplate = source;
     copy->poolObjectIdx = static_cast<int>(copies.size());
     copies.push_back(copy);
+    ++copiesHeld;
     return copy;
 }
 
@@ -41,7 +56,7 @@ Ref<PooledObject> ObjectPool::Spawn(const Ref<PooledObject>& source, Vec3 positi
         copy->Owner().SetActive(true);
     }
     copy->remainDespawnTime = copy->despawnTime;
-    copy->spawned_ = true;
+    if (!std::exchange(copy->spawned_, true)) ++copiesInUse;
     copy->SetVisible(true);
     spawnedObjects.push_back(copy);
     return copy;
@@ -49,6 +64,7 @@ Ref<PooledObject> ObjectPool::Spawn(const Ref<PooledObject>& source, Vec3 positi
 
 void ObjectPool::Despawn(PooledObject& copy) {
     if (!std::exchange(copy.spawned_, false)) return;
+    --copiesInUse;
     GameObject& object = copy.Owner();
     if (object.Parent() && object.Parent()->ActiveInHierarchy()) object.SetParent(poolParent);
     object.SetActive(false);
@@ -60,6 +76,11 @@ void ObjectPool::Despawn(PooledObject& copy) {
 void ObjectPool::DisableAll() {
     std::erase(spawnedObjects, nullptr);
     while (!spawnedObjects.empty()) spawnedObjects.front()->End();
+}
+
+PooledObject::~PooledObject() {
+    if (pool_) --copiesHeld;
+    if (spawned_) --copiesInUse;
 }
 
 void PooledObject::End() {

@@ -23,6 +23,11 @@ public:
     /// In the order in which they were handed out.
     const std::vector<Ref<PooledObject>>& Spawned() const { return spawnedObjects; }
 
+    // For finding leaks: the copies that all pools of this thread have made and not yet lost with their scene,
+    // and how many of them are handed out.
+    static std::size_t CopiesHeld();
+    static std::size_t CopiesInUse();
+
 private:
     struct PoolObjects {
         std::vector<Ref<PooledObject>> poolObjects;
@@ -44,6 +49,8 @@ public:
     FIELDS(PooledObject, Component, despawnTime)
 
     int poolObjectIdx = 0;
+
+    ~PooledObject() override;
 
     /// Returns it to its pool.
     void End();

@@ -3,10 +3,22 @@
 #include "engine/core/record_json.h"
 #include "game/profile/rules/mail_info.h"
 #include "game/profile/rules/purchase_rules.h"
+#include "platform/platform.h"
 
 namespace lantern {
 
 REGISTER_COMPONENT(User);
+
+void User::KeepAccount(const std::string& userId, const std::string& loginKey) {
+    Preferences& preferences = Platform::Current().preferences;
+    preferences.SetString(kUserIdKey, userId);
+    preferences.SetString(kLoginKeyKey, loginKey);
+    try {
+        preferences.Save();
+    } catch (const Error&) {
+        // The save at the end of the frame tries again, and reports it.
+    }
+}
 
 void User::Awake() {
     instance = this;

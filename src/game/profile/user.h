@@ -31,6 +31,9 @@ public:
     /// The preferences under which the device keeps its account.
     static constexpr const char* kUserIdKey = "__userId__";
     static constexpr const char* kLoginKeyKey = "__loginKey__";
+    /// Stores the account that the server has just named, on disk at once: the server already holds it, and
+    /// a crash before the frame's own save would leave the device starting a new one.
+    static void KeepAccount(const std::string& userId, const std::string& loginKey);
 
     FIELDS(User, Component)
 

@@ -106,11 +106,7 @@ void User::BuildProfile(const Json& reply) {
     SetServerTime(reply.At("serverTime"));
     SetLastRewardAdTime(userInfo->lastRewardAdTime);
 
-    if (JSONObjectExtension::GetFieldBool(reply, "first")) {
-        Preferences& preferences = Platform::Current().preferences;
-        preferences.SetString(kUserIdKey, userInfo->userId);
-        preferences.SetString(kLoginKeyKey, userInfo->loginKey);
-    }
+    if (JSONObjectExtension::GetFieldBool(reply, "first")) KeepAccount(userInfo->userId, userInfo->loginKey);
 
     const int characterCount = static_cast<int>(userInfo->myCharacters.size());
     for (int idx = 0; idx < characterCount; ++idx) InitAttr(idx);

@@ -35,15 +35,28 @@ protected:
 
 TEST_F(CreatorTest, APoolHandsOutTheLastFreedCopyFirstAndTakesItBackInTime) {
     const auto source = Resources::Load<Effect>("Prefabs/Effect/SparkGold");
+    // What the pools of this thread hold and hand out, beyond what the fixture made.
+    const auto counts = [held = ObjectPool::CopiesHeld(), inUse = ObjectPool::CopiesInUse()] {
+        return std::pair(ObjectPool::CopiesHeld() - held, ObjectPool::CopiesInUse() - inUse);
+    };
     Effect::Preload(source, 2);
+    EXPECT_EQ(counts(), std::pair(2UL, 0UL));
     const auto spawn = [&] { return Effect::Spawn(source, {}, {}); };
     const std::array copies{spawn(), spawn(), spawn()};
     EXPECT_EQ(copies[2]->poolObjectIdx, 2);
+    EXPECT_EQ(counts(), std::pair(3UL, 3UL));
     for (const int index : {0, 1, 1}) copies.at(index)->End();
+    EXPECT_EQ(counts(), std::pair(3UL, 1UL));
     EXPECT_EQ(spawn(), copies[1]);
     EXPECT_EQ(spawn(), copies[0]);
     RunSeconds(0.4);
     EXPECT_THAT(Effect::Pool().Spawned(), IsEmpty());
+    EXPECT_EQ(counts(), std::pair(3UL, 0UL));
+
+    // As when the scene ends with a copy out.
+    DestroyImmediate(&spawn()->Owner());
+    RunSeconds(0.02);
+    EXPECT_EQ(counts(), std::pair(2UL, 0UL));
 }
 
 TEST_F(CreatorTest, VisualsStandAtTheirPointsWithOrWithoutATarget) {

@@ -98,6 +98,19 @@ TEST_F(Login, BuildsTheProfileAndAsksForTheOfflineRewardBeforeTheStage) {
     EXPECT_FALSE(Scene::Current().Find("Initializer"));
 }
 
+TEST_F(Login, AFirstLoginHasItsAccountOnDiskBeforeTheFrameEnds) {
+    // The server already holds the account, so a crash once the game has started must not lose it.
+    std::optional<Preferences> onDisk;
+    Open();
+    User::instance->eventStartGame.Add([&] { onDisk.emplace(folder.PreferencesFile()); });
+    At<Button>("CanvasTitle/ButtonStart").onClick.Raise();
+    http->Reply(Accepted().Set("first", true).Dump());
+    Run(0.6);
+    ASSERT_TRUE(onDisk);
+    EXPECT_EQ(onDisk->GetString(User::kUserIdKey), "sentId");
+    EXPECT_EQ(onDisk->GetString(User::kLoginKeyKey), "sentKey");
+}
+
 TEST_F(Login, APushedCharacterJoinsEveryLineUpOnlyAmongTheFirstFive) {
     LogIn(Accepted());
     int characterIdx = 20;

@@ -4,7 +4,6 @@
 #include "game/foundation/screens/alert_ui.h"
 #include "game/foundation/screens/base_frame.h"
 #include "game/profile/user.h"
-#include "platform/platform.h"
 
 namespace lantern {
 
@@ -23,8 +22,7 @@ void LoadAccountByKey(std::string path, const BaseFrame& frame, const Ref<Button
             const std::string userId = JSONObjectExtension::GetFieldString(reply, "userId");
             const std::string loginKey = JSONObjectExtension::GetFieldString(reply, "loginKey");
             if (userId.empty() || loginKey.empty()) throw Error("계정 정보를 받지 못했습니다.");
-            Platform::Current().preferences.SetString(User::kUserIdKey, userId);
-            Platform::Current().preferences.SetString(User::kLoginKeyKey, loginKey);
+            User::KeepAccount(userId, loginKey);
             onLoaded();
         });
 }
