@@ -100,7 +100,8 @@ tap Clock
 see "11 14:00"
 clock 09:30:00
 tap Clock
-see "12 09:30")"),
+see "12 09:30"
+played-within 1m)"),
               "");
 }
 
@@ -128,7 +129,7 @@ TEST_F(ScenarioRunnerTest, AStepThatDoesNotHoldFailsAtItsLineAndLeavesAPicture) 
     for (const std::string step :
          {"see \"other\"", "absent Count", "until Row30 1", "gone Label 1", "count 2 Count", "disabled Count",
           "tap Row30", "type \"a\"", "sent /other", "sent /ask \"how\"", "unsent /ask", "opened \"https\"", "quits",
-          "release", "agrees", "expect-error \"never\"", "tap Throw\nback", "tap Crash\nback"}) {
+          "release", "agrees", "expect-error \"never\"", "played-within 0.2s", "tap Throw\nback", "tap Crash\nback"}) {
         EXPECT_THAT(Play("tap Ask\n" + step), testing::HasSubstr("toy.play:2: ")) << step;
     }
     EXPECT_THAT(ReadFile(path + "/failure.png"), testing::StartsWith("\x89PNG"));

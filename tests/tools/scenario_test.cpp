@@ -30,16 +30,12 @@ type "")"))) {
 }
 
 TEST_F(ScenarioTest, AMistakeNamesItsLineBeforeAnythingIsPlayed) {
-    for (const std::string mistake : {"tpa Button",       "tap",
-                                      "tap A B",          "tap \"open",
-                                      "tap \"open\\",     "tap A nth 0",
-                                      "wait soon",        "wait -1",
-                                      "wait nan",         "clock 2h",
-                                      "clock +h",         "sent endStage",
-                                      "shot a.jpg",       "size 0 0",
-                                      "server pause",     "control set dia",
-                                      "account advanced", "include missing.steps",
-                                      "include bad.play", "restart now"}) {
+    for (const std::string mistake :
+         {"tpa Button",       "tap",           "tap A B",          "tap \"open",       "tap \"open\\",
+          "tap A nth 0",      "wait soon",     "wait -1",          "wait nan",         "clock 2h",
+          "clock +h",         "sent endStage", "played-within 30", "played-within m",  "shot a.jpg",
+          "size 0 0",         "server pause",  "control set dia",  "account advanced", "include missing.steps",
+          "include bad.play", "restart now"}) {
         EXPECT_THAT([&] { ScenarioRunner(Write("bad.play", "back\n" + mistake), {}, ""); },
                     testing::ThrowsMessage<Error>(testing::StartsWith(folder.Path() + "/bad.play:2: ")))
             << mistake;

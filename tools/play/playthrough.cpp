@@ -74,8 +74,13 @@ Playthrough::~Playthrough() {
 }
 
 void Playthrough::RunFrame() {
+    ++framesRun_;
     now_ = DateTime::FromUnixMilliseconds(now_.UnixMilliseconds() + kFrameMilliseconds, now_.OffsetMinutes());
     session_->RunFrame(Time::kFixedStep);
+}
+
+double Playthrough::PlayedSeconds() const {
+    return static_cast<double>(framesRun_) * kFrameMilliseconds / 1000;
 }
 
 void Playthrough::Wait(double seconds) {

@@ -53,6 +53,8 @@ public:
     bool WaitUntil(double seconds, const std::function<bool()>& holds);
     /// Moves the wall clock with no frame in between, as when the phone sleeps.
     void SetClock(DateTime now) { now_ = now; }
+    /// The real seconds that frames have run for since the game started; clock jumps do not count.
+    double PlayedSeconds() const;
 
     // What a player does. Each ends by settling.
     /// Waits briefly for the target to become tappable. It scrolls nothing.
@@ -91,6 +93,7 @@ private:
     TemporaryFolder temporaryFolder_;
     DataFolder folder_;
     DateTime now_;
+    long long framesRun_ = 0;
     std::unique_ptr<standin::ServerProcess> server_;
     std::shared_ptr<ScriptedHttp> http_;
     std::optional<GameSession> session_;

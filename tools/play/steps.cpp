@@ -123,6 +123,19 @@ Step MoveClock(StepWords& words) {
     throw Error("'{}' is neither a span such as +2h nor a time such as 23:59:50", text);
 }
 
+/// Fails once the game has run for longer than a span such as 30m since it started.
+Step PlayedWithin(StepWords& words) {
+    static const std::map<char, double> units = {{'s', 1}, {'m', 60}, {'h', 3600}};
+    const std::string text = words.Text("a span such as 30m or 8h");
+    const auto amount =
+        text.empty() || !units.contains(text.back()) ? std::nullopt : ParseNumber(text.substr(0, text.size() - 1));
+    if (!amount) throw Error("'{}' is not a span such as 30m or 8h", text);
+    return [=, seconds = *amount * units.at(text.back())](Run& run) {
+        if (const double played = run.game.PlayedSeconds(); played > seconds)
+            throw Error("the game has run for {:.0f} s, longer than {}", played, text);
+    };
+}
+
 Step SwitchServer(StepWords& words) {
     if (words.Take("stop")) return [](Run& run) { run.game.Server().Stop(); };
     if (words.Take("start")) return [](Run& run) { run.game.Server().Start(); };
@@ -276,6 +289,7 @@ const std::map<std::string, Step (*)(Words)> kSteps = {
     {"gone", [](Words words) { return AwaitTimed(words, false); }},
     {"clock", MoveClock},
     {"idle", Idle},
+    {"played-within", PlayedWithin},
 
     {"see", [](Words words) { return Await(ParseTarget(words), true, 0); }},
     {"absent", [](Words words) { return Await(ParseTarget(words), false, 0); }},

@@ -9,6 +9,8 @@
 #include "engine/scene/instantiate.h"
 #include "engine/scene/scene.h"
 #include "game/character/attribute_container.h"
+#include "game/character/rules/character_info.h"
+#include "game/character/rules/growth_rules.h"
 #include "game/combat/creators/character_creator.h"
 #include "game/combat/creators/skill_effect_creator.h"
 #include "game/combat/effects/skill_effect_system.h"
@@ -20,6 +22,7 @@
 #include "game/combat/view/effect.h"
 #include "game/combat/view/text_mesh_value.h"
 #include "game/foundation/rules/tables/character_csv_data.h"
+#include "game/foundation/rules/tables/level_csv_data.h"
 #include "play/arena.h"
 
 namespace lantern {
@@ -38,6 +41,12 @@ void Fight(double seconds) {
 /// So that a fight lasts long enough for the slowest skills.
 void Toughen(const Arena::Fighter& fighter) {
     fighter->MultiplyStatValue(ValueType::MultiplyTotal, AttributeType::life, 8);
+}
+
+/// The same for a duel of girls, whose level already multiplies their life.
+void ToughenForDuel(const Arena::Fighter& fighter) {
+    const double lifeOfLevel = LevelRow(fighter->characterInfo()->level).defenseMod;
+    fighter->MultiplyStatValue(ValueType::MultiplyTotal, AttributeType::life, 8 / lifeOfLevel);
 }
 
 /// Knows which creators of the watched fighters' skills have made nothing yet. That includes the creators on what
@@ -77,7 +86,7 @@ TEST(ShippedFighters, EverySkillOfEveryGirlFiresAndLands) {
         for (const auto& id : seed % 2 ? kFirst : kSecond) coverage.Watch(arena.AddGirl(id));
         arena.Reset();
         for (const auto& id : seed % 2 ? kSecond : kFirst) arena.AddOpponent(id);
-        for (const auto& side : {arena.girls, arena.enemies}) std::ranges::for_each(side, Toughen);
+        for (const auto& side : {arena.girls, arena.enemies}) std::ranges::for_each(side, ToughenForDuel);
         Fight(40);
         // Against a horde they must also take blows and fall.
         arena.Reset();
