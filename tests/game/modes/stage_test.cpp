@@ -82,6 +82,19 @@ TEST_F(StageLoop, ARefusedDefeatHidesItsBannerAndGoesOn) {
     EXPECT_FALSE(Shows("StageResults/DefeatAlert"));
 }
 
+TEST_F(StageLoop, AVictoryReplyThatCannotBeFullyReadStillLetsTheLoopGoOn) {
+    LogIn();
+    // Without pay the panel shows nothing earned; a newcomer of no known kind stops the handler half-way.
+    for (const char* reply : {R"({"exp":5})", R"({"addValues":{"gold":7},"newCharacter":{"uniqueId":"Nobody"}})"}) {
+        SCOPED_TRACE(reply);
+        Win(reply);
+        EXPECT_TRUE(Shows("StageResults/Victory"));
+        EXPECT_EQ(NextRound(), 50);
+    }
+    EXPECT_THAT(Toast(), HasSubstr("스테이지 종료 실패 (연결이 원활하지 않습니다.): "));
+    errors.Take();
+}
+
 TEST_F(StageLoop, AStartReplyLeavesTheFieldToAModeThatBeganMeanwhile) {
     LogIn();
     Stages().StartStage();

@@ -44,7 +44,8 @@ void ReportProgress(int clearedStageNum) {
 }
 
 void ShowPay(StageVictoryInfo& panel, const Json& reply) {
-    const Json& addValues = reply.At("addValues");
+    const Json* paid = reply.Find("addValues");
+    const Json addValues = paid ? *paid : Json::Object();
     panel.StartInfo(JSONObjectExtension::GetFieldNumber(addValues, "gold"),
                     JSONObjectExtension::GetFieldNumber(addValues, "ingot"));
 }
@@ -59,20 +60,23 @@ void StageSystem::ReportEnd(int stageLevel, float preEndTime) {
         stageDefeatInfoAdFree->SetActive(!advertFollows);
         stageDefeatInfoAd->SetActive(advertFollows);
     }
+    // The loop goes on whatever becomes of the reply: one that cannot be applied must not stop it for good.
+    const auto goOn = [=, this] { remainEndTime = preEndTime; };
+    const auto dropBanner = [=, this] {
+        if (!won) StartRoutine(ShowAd(false));
+    };
     ServerAction("/endStage", "스테이지 종료")
-        .OnRefused([=, this](const Json&) {
-            if (!won) StartRoutine(ShowAd(false));
-            remainEndTime = preEndTime;
+        .OnReply([=](const Json&) { goOn(); })
+        .OnRefused([=](const Json&) { dropBanner(); })
+        .OnFailed([=] {
+            goOn();
+            dropBanner();
         })
         .Send(this, Json::Object({{"result", result}, {"currentStageNum", stageLevel}}), [=, this](const Json& reply) {
-            if (won) {
-                ShowVictory(reply);
-            } else {
-                ShowPay(*stageDefeatInfo, reply);
-                ShowExp(reply);
-                StartRoutine(ShowAd(advertFollows));
-            }
-            remainEndTime = preEndTime;
+            if (won) return ShowVictory(reply);
+            ShowPay(*stageDefeatInfo, reply);
+            ShowExp(reply);
+            StartRoutine(ShowAd(advertFollows));
         });
 }
 
