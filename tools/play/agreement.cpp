@@ -38,9 +38,9 @@ bool AboutEqual(double left, double right) {
 void Compare(const std::string& path, const Json& ours, const Json& theirs, std::vector<std::string>& differences) {
     if (ours.IsObject() && theirs.IsObject()) {
         for (const auto& [key, value] : ours.Members())
-            Compare(path + "." + key, value, theirs.Has(key) ? theirs.At(key) : Json(), differences);
+            Compare(fmt::format("{}.{}", path, key), value, theirs.Has(key) ? theirs.At(key) : Json(), differences);
         for (const auto& [key, value] : theirs.Members()) {
-            if (!ours.Has(key)) Compare(path + "." + key, Json(), value, differences);
+            if (!ours.Has(key)) Compare(fmt::format("{}.{}", path, key), Json(), value, differences);
         }
     } else if (ours.IsArray() && theirs.IsArray()) {
         const auto& [left, right] = std::tie(ours.Items(), theirs.Items());
