@@ -43,7 +43,7 @@ struct Transfer {
         // A proxy would carry plain text off this machine.
         if (!request.url.starts_with("https://")) Set(CURLOPT_PROXY, "");
 
-        for (const auto& [name, value] : request.headers) AddHeader(name + ": " + value);
+        for (const auto& [name, value] : request.headers) AddHeader(fmt::format("{}: {}", name, value));
         AddHeader("Expect:");
         Set(CURLOPT_HTTPHEADER, headers.get());
 

@@ -12,7 +12,7 @@ protected:
         Join();
         Edit([](UserInfo& info) {
             const auto helmet = [](int level, int upgrade) {
-                const auto item = MakeShared<ItemInfo>();
+                auto item = MakeShared<ItemInfo>();
                 item->level = level;
                 item->grade = 1;
                 item->upgrade = upgrade;

@@ -24,7 +24,7 @@ Json ServerTest::Join(std::string_view preset) {
 }
 
 Json ServerTest::Login() {
-    const Json reply = Accepted("/newLogin", Json::Object({{"userId", userId}, {"loginKey", loginKey}}));
+    Json reply = Accepted("/newLogin", Json::Object({{"userId", userId}, {"loginKey", loginKey}}));
     for (const char* key : {"userIdx", "userId", "httpToken"}) envelope.Set(key, reply.At("userInfo").At(key));
     return reply;
 }

@@ -45,9 +45,10 @@ void Compare(const std::string& path, const Json& ours, const Json& theirs, std:
              Sides sides = {}) {
     if (ours.IsObject() && theirs.IsObject()) {
         for (const auto& [key, value] : ours.Members())
-            Compare(path + "." + key, value, theirs.Has(key) ? theirs.At(key) : Json(), differences, sides);
+            Compare(fmt::format("{}.{}", path, key), value, theirs.Has(key) ? theirs.At(key) : Json(), differences,
+                    sides);
         for (const auto& [key, value] : theirs.Members()) {
-            if (!ours.Has(key)) Compare(path + "." + key, Json(), value, differences, sides);
+            if (!ours.Has(key)) Compare(fmt::format("{}.{}", path, key), Json(), value, differences, sides);
         }
     } else if (ours.IsArray() && theirs.IsArray()) {
         const auto& [left, right] = std::tie(ours.Items(), theirs.Items());

@@ -212,7 +212,7 @@ Vec2 Playthrough::Aim(const Target& target, Problem problem) {
         auto matches = Search(target);
         // A label that reads exactly so is meant, rather than a sentence that contains it.
         const auto isExact = [&](const ScreenItem& item) { return item.text == target.text; };
-        std::ranges::stable_partition(matches, isExact);
+        std::stable_partition(matches.begin(), matches.end(), isExact);
         complaint = "is not on the screen";
         for (const ScreenItem& match : matches) {
             const auto obstacle = problem(match);

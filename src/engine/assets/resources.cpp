@@ -62,10 +62,6 @@ void Resources::LoadScene(const Document& scene) {
     Open(Current().library.Flatten(scene));
 }
 
-Ref<GameObject> Resources::LoadSceneAsleep(std::string_view name) {
-    return Load(ScenePath(name));
-}
-
 void Resources::Define(std::string_view path, Document definition) {
     Current().built.erase(std::string(path));
     Current().library.Define(path, std::move(definition));

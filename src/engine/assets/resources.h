@@ -30,8 +30,6 @@ public:
     static void LoadScene(std::string_view name);
     /// The same for a scene that is not part of the content, such as a test's.
     static void LoadScene(const Document& scene);
-    /// Builds and checks a scene's objects as templates, so that none of them wakes.
-    static Ref<GameObject> LoadSceneAsleep(std::string_view name);
 
     /// Makes a template known to the current scene, in place of any that the content has at that path.
     static void Define(std::string_view path, Document definition);

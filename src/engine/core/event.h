@@ -16,7 +16,7 @@ public:
     ListenerList() = default;
     /// Listeners belong to one event: a copy starts without any and an assignment keeps its own.
     ListenerList(const ListenerList&) {}
-    ListenerList& operator=(const ListenerList&) { return *this; }
+    ListenerList& operator=(const ListenerList&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
 
     /// Removes the newest subscription of `owner`'s `method`, if there is one.
     template <class Method>

@@ -64,11 +64,6 @@ float AngleBetween(Vec3 from, Vec3 to) {
     return std::acos(std::clamp(glm::dot(from, to) / lengths, -1.0F, 1.0F)) / kDegreesToRadians;
 }
 
-Vec3 MoveTowards(Vec3 from, Vec3 to, float distance) {
-    const float remaining = Distance(from, to);
-    return remaining <= distance || remaining == 0 ? to : from + (to - from) / remaining * distance;
-}
-
 bool NearlyEqual(Vec3 a, Vec3 b) {
     return SqrLength(a - b) < kShortest * kShortest;
 }

@@ -60,8 +60,6 @@ float SqrLength(Vec3 vector);
 Vec3 Normalized(Vec3 vector);
 /// In degrees, 0 to 180. Zero when either has no direction.
 float AngleBetween(Vec3 from, Vec3 to);
-/// Goes at most `distance` and never overshoots.
-Vec3 MoveTowards(Vec3 from, Vec3 to, float distance);
 /// Whether two points are the same but for rounding.
 bool NearlyEqual(Vec3 a, Vec3 b);
 

@@ -13,7 +13,7 @@ namespace lantern {
 void ReadJson(const Json& json, const TypeInfo& type, void* value);
 
 enum class DateStyle { Plain, WithOffset };
-Json WriteJson(const TypeInfo& type, const void* value, DateStyle dates);
+Json WriteJson(const TypeInfo& type, const void* source, DateStyle dates);
 
 template <class T>
 T FromJson(const Json& json) {

@@ -66,9 +66,6 @@ public:
     Tracked& operator=(const Tracked&) { return *this; }
     virtual ~Tracked() { Expire(); }
 
-    /// False once destroyed. The memory of a scene object or component stays until the frame ends.
-    bool IsAlive() const { return static_cast<bool>(self_); }
-
 protected:
     /// From now on every reference reads as none.
     void Expire() { self_.anchor_->target = nullptr; }

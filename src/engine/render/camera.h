@@ -36,7 +36,7 @@ public:
     static std::vector<Ref<Camera>> All();
 
     Vec3 WorldToScreenPoint(Vec3 world) const;
-    Vec3 ScreenToWorldPoint(Vec3 screen) const;
+    Vec3 ScreenToWorldPoint(Vec3 point) const;
 
     Mat4 ViewMatrix() const;
     Mat4 ProjectionMatrix(float aspectRatio) const;

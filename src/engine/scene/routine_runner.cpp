@@ -8,7 +8,7 @@ namespace lantern {
 
 RoutineHandle RoutineRunner::Start(Component& owner, Routine routine) {
     const Routine::Handle handle = routine.handle_;
-    const auto task = std::make_shared<RoutineTask>(std::move(routine), &owner, handle);
+    const auto task = std::make_shared<RoutineTask>(RoutineTask{std::move(routine), &owner, handle});
     handle.promise().task = task.get();
     owner.hasRoutines_ = true;
     tasks_.push_back(task);

@@ -12,7 +12,7 @@ namespace {
 template <class Accepts>
 Ref<Control> Bubble(Ref<GameObject> object, Accepts accepts) {
     for (; object; object = object->Parent()) {
-        const auto control = object->GetComponent<Control>();
+        auto control = object->GetComponent<Control>();
         if (control && control->Answers() && accepts(*control)) return control;
     }
     return nullptr;

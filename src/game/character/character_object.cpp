@@ -32,7 +32,7 @@ Ref<AttributeContainer> InstantiateCharacter(const CharacterCsvData& row, const 
     const std::string path = "Prefabs/Character/" + row.prefab;
     const auto source = Resources::Load<AttributeContainer>(path);
     if (!source) throw Error("there is no character template \"{}\"", path);
-    const auto attr = Instantiate(source, spot);
+    auto attr = Instantiate(source, spot);
     attr->Owner().SetActive(true);
     return attr;
 }

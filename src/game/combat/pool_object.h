@@ -54,7 +54,6 @@ public:
 
     /// Returns it to its pool.
     void End();
-    bool IsSpawned() const { return spawned_; }
 
 protected:
     void Update() override;

@@ -37,7 +37,7 @@ bool OwnsCharacter(const UserInfo& info, std::string_view uniqueId) {
 Shared<CharacterInfo> AddCharacter(UserInfo& info, const std::string& uniqueId) {
     constexpr std::int64_t kIdsPerAccount = 1000;
     Require(!OwnsCharacter(info, uniqueId), "이미 함께하고 있는 소녀입니다.");
-    const auto character = MakeCharacter(uniqueId);
+    auto character = MakeCharacter(uniqueId);
     character->characterIdx = info.userIdx * kIdsPerAccount + std::ssize(info.myCharacters) + 1;
     info.AddMyCharacter(character);
     info.EnlistNewestCharacter();

@@ -21,13 +21,13 @@ int main(int argc, char** argv) {
     std::string dataFolder;
     int port = 0;
     int channel = -1;
-    CLI::App options("The stand-in server of Lantern March. It listens on this machine only.");
-    options.add_option("--data-dir", dataFolder, "Where the accounts are kept")->required();
-    options.add_option("--port", port, "0 takes any free port")->check(CLI::Range(0, 65535));
-    options.add_option("--control-fd", channel)->group("");
-    CLI11_PARSE(options, argc, argv);
-
     try {
+        CLI::App options("The stand-in server of Lantern March. It listens on this machine only.");
+        options.add_option("--data-dir", dataFolder, "Where the accounts are kept")->required();
+        options.add_option("--port", port, "0 takes any free port")->check(CLI::Range(0, 65535));
+        options.add_option("--control-fd", channel)->group("");
+        CLI11_PARSE(options, argc, argv);
+
         signal(SIGPIPE, SIG_IGN);
         SetLogLevel(LogLevel::Warning);
         CsvReader::tableKey = Settings::Load().tableKey;

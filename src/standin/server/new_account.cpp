@@ -67,7 +67,7 @@ void StartRunning(UserInfo& info, std::string_view adventureId, DateTime now) {
 }
 
 void Grow(Call& call, const Preset& preset) {
-    using enum RewardType;
+    using enum TOLReward::Type;
     UserInfo& info = call.Info();
     info.clearedStageNum = info.currentStageNum = preset.stage;
     info.clearedDungeonNum = preset.dungeon;

@@ -35,7 +35,7 @@ public:
     auto& Lookup(std::string_view key, Table& table) const {
         auto* row = table.Find(Text(key));
         Check(row != nullptr, key);
-        return *row;
+        return *row;  // NOLINT(clang-analyzer-core.uninitialized.UndefReturn): Check throws for none.
     }
 
 private:

@@ -11,7 +11,7 @@
 namespace lantern::standin {
 namespace {
 
-using enum RewardType;
+using enum TOLReward::Type;
 
 constexpr std::size_t kKeptMails = 50;
 

@@ -17,11 +17,11 @@ void Spend(UserInfo& info, RewardType type, double amount);
 void Grant(Call& call, const TOLReward& reward);
 
 /// Appends to the inventory, and to the reply's list `replyKey`. Refuses when the inventory is full.
-void GiveItem(Call& call, const Shared<ItemInfo>& item, std::string_view replyKey = "items");
+void GiveItem(Call& call, const Shared<ItemInfo>& given, std::string_view replyKey = "items");
 
 /// Levels up and unlocks adventures, as the client will. Neither adds to the reply.
-void GiveExp(CharacterInfo& character, double exp);
-void GiveExpToAll(UserInfo& info, double exp);
+void GiveExp(CharacterInfo& character, double amount);
+void GiveExpToAll(UserInfo& info, double amount);
 
 /// Adds an unclaimed mail. It must not hold experience, which a claim cannot report.
 MailInfo SendMail(Account& account, DateTime now, std::string title, std::string message,

@@ -68,7 +68,8 @@ TEST_F(Lifetime, DestroyWaitsForTheEndOfTheFrameAndDisablesFirst) {
     RunFrames();
     Probe::TakeJournal();
     const Ref<Probe> child = &At<Probe>("A/B");
-    const Ref<Probe> sameChild = child;
+    // A second reference of its own, which must still equal the first once both read as none.
+    const Ref<Probe> sameChild = child;  // NOLINT(performance-unnecessary-copy-initialization)
 
     Destroy(scene.Find("A"));
     Destroy(child);

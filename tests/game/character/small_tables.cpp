@@ -108,7 +108,7 @@ Shared<CharacterInfo> SmallTables::Character(const std::string& id, int level) {
 }
 
 Shared<ItemInfo> SmallTables::Sword() {
-    const auto sword = FromJson<Shared<ItemInfo>>(Json::Parse(R"({"level": 4, "grade": 2, "upgrade": 1, "equipIdx": 4,
+    auto sword = FromJson<Shared<ItemInfo>>(Json::Parse(R"({"level": 4, "grade": 2, "upgrade": 1, "equipIdx": 4,
         "attributes": {"1": 100, "strength": 8, "agility": 6, "criticalValue": 12, "healUp": 10}})"));
     sword->SetValues();
     return sword;

@@ -40,7 +40,7 @@ CombatTest::Fighter CombatTest::Spawn(int team, Vec3 position, const std::string
     row.prefab = UniqueName();
     const std::string path = "Prefabs/Character/" + row.prefab;
     Define(path, fmt::format("{{extends: Dummy, {}}}", more));
-    const Fighter fighter = Instantiate(Resources::Load<AttributeContainer>(path), {.position = position});
+    Fighter fighter = Instantiate(Resources::Load<AttributeContainer>(path), {.position = position});
     CharacterInfo record;
     record.grade = grade;
     fighter->teamIdx = team;

@@ -49,7 +49,7 @@ TEST_F(EquipmentScreens, RandomActionsWithHeldAndRefusedRepliesEndAsOnTheServer)
         if (random() % 3 != 0) game.Server().RefuseNext(kRefusable.at(random() % kRefusable.size()), "no");
         BuyAnItem();
         for (int action = 0; action < 5; ++action) {
-            const auto girl = girls.at(random() % girls.size());
+            const auto& girl = girls.at(random() % girls.size());
             const auto worn = girl->characterInfo()->equippedItems.at(random() % ItemInfo::kSlotCount);
             const auto spare = Info().items.empty() ? nullptr : Info().items[random() % Info().items.size()];
             const auto any = worn && random() % 2 == 0 ? worn : spare;

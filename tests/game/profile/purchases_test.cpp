@@ -11,7 +11,6 @@ namespace lantern {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 using testing::Pair;
 using testing::SizeIs;
 using PriceType = ShopCsvData::PriceType;

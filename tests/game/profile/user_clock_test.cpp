@@ -6,7 +6,6 @@ namespace lantern {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 using testing::Pair;
 using testing::SizeIs;
 using PriceType = ShopCsvData::PriceType;

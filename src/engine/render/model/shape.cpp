@@ -34,10 +34,10 @@ float AngleOf(int step, int steps) {
 }
 
 void ShareByHeight(Surface& surface) {
-    const auto [low, high] = std::ranges::minmax(surface.points, {}, [](Vec3 point) { return point.y; });
+    const auto [low, high] = std::ranges::minmax_element(surface.points, {}, [](Vec3 point) { return point.y; });
     surface.shares.clear();
     for (const Vec3& point : surface.points)
-        surface.shares.push_back((point.y - low.y) / std::max(high.y - low.y, 1e-6F));
+        surface.shares.push_back((point.y - low->y) / std::max(high->y - low->y, 1e-6F));
 }
 
 /// Skins the hoops. The outside is on the outside when they advance along B x A.

@@ -3,15 +3,6 @@
 namespace lantern {
 
 REGISTER_COMPONENT(SkillEffectForcer);
-REGISTER_COMPONENT(SkillEffectImmune);
-
-namespace {
-
-bool IsPush(Forcer::Type type) {
-    return type == Forcer::Type::Pull || type == Forcer::Type::KnockBack;
-}
-
-}  // namespace
 
 bool SkillEffectForcer::StartDuration() {
     const auto forcer = target->GetComponent<Forcer>();
@@ -20,7 +11,7 @@ bool SkillEffectForcer::StartDuration() {
 
     const bool pulls = forcerType == Forcer::Type::Pull;
     const Ref<GameObject>& origin = pulls ? creator : sender;
-    if (!IsPush(forcerType) || !origin) return false;
+    if (!Forcer::Moves(forcerType) || !origin) return false;
     // A push also moves a character that the same blow has killed.
     StartDurationProtected();
     const Vec3 away = Normalized(target->Position() - origin->Position());
@@ -29,17 +20,6 @@ bool SkillEffectForcer::StartDuration() {
 
 void SkillEffectForcer::Undo() {
     target->GetComponent<Forcer>()->RemoveForce(forcerType, this);
-}
-
-bool SkillEffectImmune::StartDuration() {
-    if ((!IsPush(forcerType) && forcerType != Forcer::Type::Stun) || !SkillEffectDuration::StartDuration())
-        return false;
-    target->GetComponent<Forcer>()->AddImmune(forcerType, this);
-    return true;
-}
-
-void SkillEffectImmune::Undo() {
-    target->GetComponent<Forcer>()->RemoveImmune(forcerType, this);
 }
 
 }  // namespace lantern

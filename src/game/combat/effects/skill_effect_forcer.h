@@ -18,15 +18,4 @@ protected:
     void Undo() override;
 };
 
-/// Makes its target immune to pulls, knock-backs or stuns.
-class SkillEffectImmune : public SkillEffectDuration {
-public:
-    Forcer::Type forcerType = Forcer::Type::Fear;
-    FIELDS(SkillEffectImmune, SkillEffectDuration, forcerType)
-
-protected:
-    bool StartDuration() override;
-    void Undo() override;
-};
-
 }  // namespace lantern

@@ -37,7 +37,7 @@ void Forcer::RemoveForce(Type type, const Effector& effector) {
     EraseFirst(Applying(type), effector);
     if (!Applying(type).empty()) return;
     if (type == Type::Pull) forceMagnitude = 0;
-    if (type == Type::Pull || type == Type::KnockBack) EndPush();
+    if (Moves(type)) EndPush();
     if (type == Type::Stun) EndStun();
 }
 

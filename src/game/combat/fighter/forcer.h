@@ -32,6 +32,9 @@ public:
     void AddImmune(Type type, const Effector& effector);
     void RemoveImmune(Type type, const Effector& effector);
 
+    /// Whether a force of this type moves the character: a pull or a knock-back.
+    static bool Moves(Type type) { return type == Type::Pull || type == Type::KnockBack; }
+
 protected:
     void Awake() override;
     void FixedUpdate() override;

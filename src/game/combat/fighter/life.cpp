@@ -23,7 +23,7 @@ namespace {
 
 /// A second hit's number stands a little apart from the first's.
 Ref<TextMeshValue> ShowNumber(TextMeshValue::Type type, const GameObject& character, const SkillUseInfo& info) {
-    const auto text = TextMeshValue::SpawnOver(type, character);
+    auto text = TextMeshValue::SpawnOver(type, character);
     if (text && info.isDoubleHit) text->Owner().SetPosition(text->Owner().Position() + Vec3(10, 25, 0));
     return text;
 }

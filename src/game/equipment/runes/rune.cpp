@@ -23,6 +23,8 @@ void RuneDescription::SetRuneInfo(const Shared<RuneInfo>& runeInfo) const {
 
 void Rune::Awake() {
     if (imageNotice) imageNotice->Owner().SetActive(false);
+    // The analyzer takes the null test in Ref's constructor as a sign that `this` may be null.
+    // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage)
     GetComponent<Button>()->onClick.Add(this, [this] { eventSelectRune.Raise(this); });
 }
 

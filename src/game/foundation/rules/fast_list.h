@@ -20,11 +20,11 @@ public:
     int Capacity = DefaultCapacity;
 
     FastList() { Initialize(); }
-    explicit FastList(int StartCapacity) : Capacity(StartCapacity) { Initialize(); }
-    explicit FastList(std::vector<T> StartArray)
-        : innerArray(std::move(StartArray)), Count(static_cast<int>(innerArray.size())), Capacity(Count) {}
+    explicit FastList(int startCapacity) : Capacity(startCapacity) { Initialize(); }
+    explicit FastList(std::vector<T> startArray)
+        : innerArray(std::move(startArray)), Count(static_cast<int>(innerArray.size())), Capacity(Count) {}
     /// Takes the whole storage as items, the empty slots too.
-    explicit FastList(const FastList& CopyList) : FastList(CopyList.innerArray) {}
+    explicit FastList(const FastList& copyList) : FastList(copyList.innerArray) {}
     FastList(FastList&&) noexcept = default;
     FastList& operator=(FastList&&) noexcept = default;
 

@@ -11,7 +11,7 @@
 namespace lantern {
 
 /// A debugging trace that prints collections compactly, and a few float helpers.
-struct cx {
+struct cx {  // NOLINT(readability-identifier-naming): short, as every caller writes it
     static constexpr float ALMOST_EQAUL_EPSILON = 0.0001F;
     static inline std::string _prompt;
     static inline std::string _separator = " , ";

@@ -10,7 +10,9 @@ void BuildGrowthTables(AdventureCsvData& row) {
     constexpr int kTopLevel = 100;
     double total = 0;
     for (int level = 0; level <= kTopLevel; ++level) {
-        row.add10xIncrease.push_back(row.upgradeRate * ((level - 1) / 10) + row.upgradeRate);
+        // The increase grows by one rate every ten levels.
+        const int tens = (level - 1) / 10;
+        row.add10xIncrease.push_back(row.upgradeRate * tens + row.upgradeRate);
         row.add10xIncreaseTotal.push_back(total);
         if (level > 0) total += row.add10xIncrease.back();
     }
