@@ -64,7 +64,7 @@ void StageButton::RefreshButton() {
     if (button) {
         const StageInfo* stage = ShownStage();
         const bool reachable =
-            stage && (type != Type::Next || stage->stageLevel <= User::instance->userInfo->clearedStageNum + 1);
+            stage && (type != Type::Next || stage->stageLevel - 1 <= User::instance->userInfo->clearedStageNum);
         button->interactable =
             reachable && BattleSystem::instance->IsReady() && !TutorialSystem::instance->reserveTutorial;
     }
