@@ -65,8 +65,10 @@ void StageButton::RefreshButton() {
         const StageInfo* stage = ShownStage();
         const bool reachable =
             stage && (type != Type::Next || stage->stageLevel - 1 <= User::instance->userInfo->clearedStageNum);
-        button->interactable =
-            reachable && BattleSystem::instance->IsReady() && !TutorialSystem::instance->reserveTutorial;
+        // A waiting tutorial keeps the player on this stage, but the stage may still be started again: after a start
+        // that was refused or could not be read, that is the only way to get the fights going.
+        const bool heldByTutorial = type != Type::Current && TutorialSystem::instance->reserveTutorial;
+        button->interactable = reachable && BattleSystem::instance->IsReady() && !heldByTutorial;
     }
     RefreshOnceItems();
 }
