@@ -26,8 +26,11 @@ void ScriptedHttp::Poll() {
         wire_.Finish();
     }
     if (holding_ || answered_.empty()) return;
-    for (const Exchange& exchange : std::exchange(answered_, {}))
+    for (Exchange& exchange : std::exchange(answered_, {})) {
+        if (beforeReplying && exchange.response.error.empty())
+            beforeReplying(PathOf(exchange.request.url), exchange.response);
         Contain("HTTP reply", [&] { exchange.onDone(exchange.response); });
+    }
 }
 
 void ScriptedHttp::Release() {

@@ -21,6 +21,8 @@ public:
     std::vector<Sent> sent;
     /// Runs just before requests go to the server.
     std::function<void()> beforeSending = [] {};
+    /// Runs on each reply that came through, with the request's path, just before the game gets it.
+    std::function<void(const std::string& path, HttpResponse& response)> beforeReplying;
 
     void Send(HttpRequest request, Callback onDone) override;
     void Poll() override;
