@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/game_time.h"
 #include "engine/ui/control.h"
+#include "game/profile/http_network_manager.h"
 #include "play/playthrough.h"
 #include "play/scripted_http.h"
 
@@ -14,6 +15,8 @@ constexpr int kMostStepsBack = 400;
 constexpr std::size_t kActionsRemembered = 25;
 /// Game seconds; well beyond the time limit of any fight.
 constexpr double kLongestFight = 400;
+/// Real seconds; beyond the game's pause before it sends a request again.
+constexpr double kLongestQueue = 15;
 
 bool IsForbidden(const std::string& path) {
     return path.ends_with("/Confirm") &&
@@ -26,9 +29,31 @@ bool CanTap(const std::string& path) {
 
 }  // namespace
 
+RandomPlayer::RandomPlayer(Playthrough& game, unsigned seed, bool hostile) : game_(game), random_(seed) {
+    // Its own stream, so that a hostile run taps as a sound one would until the first spoiled reply.
+    if (hostile) hostile_.emplace(seed ^ 0x5eedU);
+}
+
 void RandomPlayer::Play(int actions) {
     requestsSeen_ = game_.Http().sent.size();
     lastFight_ = Time::Now();
+    if (hostile_) {
+        spoiling_ = true;
+        game_.Http().beforeReplying = [this](const std::string& path, HttpResponse& response) {
+            if (!spoiling_) return;
+            response.body = hostile_->Spoil(response.body);
+            if (hostile_->changes.empty()) return;
+            ++repliesSpoiled_;
+            const std::string change = fmt::format("{}: {}", path, fmt::join(hostile_->changes, "; "));
+            LogInfo("random: spoiled {}", change);
+            lastSpoiled_.push_back(change);
+            if (lastSpoiled_.size() > kActionsRemembered) lastSpoiled_.pop_front();
+        };
+    }
+    // The server is sound again however the play ends.
+    const std::shared_ptr<void> mendServer(nullptr, [this](void*) {
+        if (hostile_) game_.Http().beforeReplying = {};
+    });
     int action = 1;
     try {
         for (; action <= actions; ++action) {
@@ -39,9 +64,15 @@ void RandomPlayer::Play(int actions) {
             if (action == actions) WatchFights();
         }
     } catch (const Error& error) {
-        throw Error("at random action {}, {}\nThe last actions:\n  {}", action, error.what(),
-                    fmt::format("{}", fmt::join(lastActions_, "\n  ")));
+        std::string spoiled;
+        if (!lastSpoiled_.empty())
+            spoiled = fmt::format("\nThe last spoiled replies:\n  {}", fmt::join(lastSpoiled_, "\n  "));
+        throw Error("at random action {}, {}\nThe last actions:\n  {}{}", action, error.what(),
+                    fmt::format("{}", fmt::join(lastActions_, "\n  ")), spoiled);
     }
+    if (hostile_)
+        LogWarning("random: {} actions; {} replies spoiled; {} errors contained", actions, repliesSpoiled_,
+                   errorsContained_);
 }
 
 void RandomPlayer::Act() {
@@ -119,16 +150,31 @@ void RandomPlayer::Release() {
     game_.Http().Release();
 }
 
-/// By the back key, and by tapping where that does not help, as in the tutorial or a dungeon.
-void RandomPlayer::ReturnToField() {
+/// By the back key, and by tapping where that does not help, as in the tutorial or a dungeon. The replies on the way
+/// are sound, so whatever spoiled ones did must not stand in the way.
+void RandomPlayer::ReturnToField(const char* landmark) {
     if (holdFor_ > 0) Release();
+    const bool wasSpoiling = std::exchange(spoiling_, false);
     game_.Settle();
-    for (int step = 0; Time::Scale() == 0 || !CanTap("SettingButton"); ++step) {
-        if (step == kMostStepsBack) throw Error("the player is locked out: no way leads back to a running battlefield");
+    CheckQueueMovesOn();
+    for (int step = 0; Time::Scale() == 0 || !CanTap(landmark); ++step) {
+        if (step == kMostStepsBack)
+            throw Error("the player is locked out: no way leads back to a running battlefield and {}", landmark);
         if (Below(5) < 3 || !TapSomething()) Back();
         CheckErrors();
     }
+    CheckQueueMovesOn();
     CheckErrors();
+    spoiling_ = wasSpoiling;
+}
+
+/// With every reply coming through, what is queued goes out and is answered at once, so the queue empties.
+void RandomPlayer::CheckQueueMovesOn() {
+    const auto& network = *HttpNetworkManager::instance;
+    if (network.isFinishedNetwork) throw Error("the game has stopped talking to the server");
+    if (game_.WaitUntil(kLongestQueue, [&] { return network.reqQueue.empty(); })) return;
+    throw Error("the request queue is stuck: {} requests wait, the first for {}", network.reqQueue.size(),
+                network.reqQueue.front().path);
 }
 
 /// A short run would be over before a freeze showed. It takes two reports to show that one thing leads to the next.
@@ -147,13 +193,34 @@ void RandomPlayer::CheckFightsGoOn() {
         if (!path.starts_with("/start") && !path.starts_with("/end")) continue;
         ++fightReports_;
         lastFight_ = Time::Now();
+        restartedStage_ = false;
     }
-    if (Time::Now() - lastFight_ > kLongestFight)
-        throw Error("the game is frozen: no fight has begun or ended for {} s", kLongestFight);
+    if (Time::Now() - lastFight_ <= kLongestFight) return;
+    if (hostile_ && !restartedStage_) return RestartStage();
+    throw Error("the game is frozen: no fight has begun or ended for {} s", kLongestFight);
+}
+
+/// A stage whose start or end the game could not read stays as it is until the player picks a stage on the stage
+/// bar, as after a refused start. So does this player, once, before it calls the game frozen.
+void RandomPlayer::RestartStage() {
+    constexpr const char* kCurrentStage = "StageBar/Current";
+    restartedStage_ = true;
+    ReturnToField(kCurrentStage);
+    Note("tap the current stage");
+    const bool wasSpoiling = std::exchange(spoiling_, false);
+    game_.Tap({.path = kCurrentStage});
+    spoiling_ = wasSpoiling;
+    lastFight_ = Time::Now();
 }
 
 void RandomPlayer::CheckErrors() {
-    if (const auto errors = errors_.Take(); !errors.empty()) throw Error("the game met an error: {}", errors.front());
+    const auto errors = errors_.Take();
+    if (errors.empty()) return;
+    if (!hostile_) throw Error("the game met an error: {}", errors.front());
+    errorsContained_ += static_cast<int>(errors.size());
+    constexpr std::size_t kErrorsNoted = 3;
+    for (std::size_t error = 0; error < std::min(errors.size(), kErrorsNoted); ++error)
+        Note("contained: " + errors[error].substr(0, 200));
 }
 
 void RandomPlayer::Note(std::string action) {

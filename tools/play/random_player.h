@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/error.h"
+#include "play/hostile_replies.h"
 #include "play/screen_search.h"
 
 namespace lantern {
@@ -15,12 +16,17 @@ class Playthrough;
 
 /// A restless player on a poor connection, who taps whatever answers, presses back, waits and lets the phone sleep.
 /// It never quits and never loads another account. Its choices follow from its seed alone.
+///
+/// On a hostile server many replies come spoiled. The game may then contain errors, but it must go on: whenever the
+/// player heads back to the battlefield the replies are sound again, and the way back and the request queue must
+/// still work.
 class RandomPlayer {
 public:
-    RandomPlayer(Playthrough& game, unsigned seed) : game_(game), random_(seed) {}
+    RandomPlayer(Playthrough& game, unsigned seed, bool hostile = false);
 
-    /// Ends on the battlefield with no reply held. Throws, with the last actions, on a contained error, when the
-    /// fights have stopped, or when there is no way back to the battlefield.
+    /// Ends on the battlefield with no reply held and no request waiting. Throws, with the last actions, when the
+    /// fights have stopped, when there is no way back to the battlefield, when requests stay queued, and on a
+    /// contained error unless the server is hostile.
     void Play(int actions);
 
 private:
@@ -30,9 +36,12 @@ private:
     std::optional<ScreenItem> ChooseControl();
     void Back();
     void Release();
-    void ReturnToField();
+    /// Until the landmark can be tapped, on a battlefield that is not paused.
+    void ReturnToField(const char* landmark = "SettingButton");
+    void CheckQueueMovesOn();
     void WatchFights();
     void CheckFightsGoOn();
+    void RestartStage();
     void CheckErrors();
     void Note(std::string action);
     std::size_t Below(std::size_t limit) { return random_() % limit; }
@@ -40,8 +49,16 @@ private:
     Playthrough& game_;
     std::mt19937 random_;
     ContainedErrors errors_;
+    std::optional<HostileReplies> hostile_;
+    /// Whether replies are being spoiled now.
+    bool spoiling_ = false;
+    int repliesSpoiled_ = 0;
+    int errorsContained_ = 0;
+    /// Since the last fight began or ended.
+    bool restartedStage_ = false;
     std::map<std::string, int> tapsByPath_;
     std::deque<std::string> lastActions_;
+    std::deque<std::string> lastSpoiled_;
     /// Actions left until replies come through again.
     std::size_t holdFor_ = 0;
     std::size_t requestsSeen_ = 0;

@@ -28,7 +28,9 @@ void ScriptedHttp::Poll() {
         onStage(Stage::Answered);
     }
     if (holding_ || answered_.empty()) return;
-    for (const Exchange& exchange : std::exchange(answered_, {})) {
+    for (Exchange& exchange : std::exchange(answered_, {})) {
+        if (beforeReplying && exchange.response.error.empty())
+            beforeReplying(PathOf(exchange.request.url), exchange.response);
         Contain("HTTP reply", [&] { exchange.onDone(exchange.response); });
         onStage(Stage::Delivered);
     }

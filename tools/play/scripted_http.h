@@ -25,6 +25,8 @@ public:
     enum class Stage { Sending, Answered, Delivered };
     /// Runs at each stage of each request, so that a record of what the server acknowledged can be kept.
     std::function<void(Stage)> onStage = [](Stage) {};
+    /// Runs on each reply that came through, with the request's path, just before the game gets it.
+    std::function<void(const std::string& path, HttpResponse& response)> beforeReplying;
 
     void Send(HttpRequest request, Callback onDone) override;
     void Poll() override;

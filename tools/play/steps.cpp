@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/core/log.h"
 #include "engine/core/text_util.h"
 #include "engine/scene/screen.h"
 #include "engine/ui/control.h"
@@ -215,7 +216,27 @@ Step Fields(StepWords& words) {
 
 Step PlayAtRandom(StepWords& words) {
     const auto actions = static_cast<int>(words.Number("the number of actions", 1, 1e6));
-    return [=](Run& run) { RandomPlayer(run.game, run.seed++).Play(actions); };
+    const bool hostile = words.Take("hostile");
+    return [=](Run& run) { RandomPlayer(run.game, run.seed++, hostile).Play(actions); };
+}
+
+/// While replies are spoiled, the game may contain errors.
+Step SpoilReplies(StepWords& words) {
+    if (words.Take("off"))
+        return [](Run& run) {
+            run.game.Http().beforeReplying = {};
+            std::erase(run.errorsAllowed, "");
+        };
+    if (!words.Take("on")) throw Error("hostile-replies takes on or off");
+    const int percent = words.AtEnd() ? 100 : static_cast<int>(words.Number("the percentage spoiled", 1, 100));
+    return [percent](Run& run) {
+        const auto hostile = std::make_shared<HostileReplies>(run.seed++, percent);
+        run.game.Http().beforeReplying = [hostile](const std::string& path, HttpResponse& response) {
+            response.body = hostile->Spoil(response.body);
+            if (!hostile->changes.empty()) LogInfo("spoiled {}: {}", path, fmt::join(hostile->changes, "; "));
+        };
+        run.errorsAllowed.push_back("");
+    };
 }
 
 Step Idle(StepWords& words) {
@@ -310,6 +331,7 @@ const std::map<std::string, Step (*)(Words)> kSteps = {
         };
     }},
 
+    {"hostile-replies", SpoilReplies},
     {"hold", [](Words words) -> Step { return [path = words.TextOr("")](Run& run) { run.game.Http().Hold(path); }; }},
     {"release", [](Words) -> Step { return Release; }},
     {"drop", [](Words) -> Step { return Drop; }},

@@ -191,6 +191,12 @@ TEST_F(Dungeon, TheMenuEndsAtTheLastPage) {
     EXPECT_FALSE(Ui("DungeonFrame/Frame/Next").GetComponent<Button>()->interactable);
 }
 
+TEST_F(Dungeon, TheLargestClearedCountOpensEveryDungeon) {
+    LogIn(R"({"clearedDungeonNum":2147483647})");
+    Click("DungeonButton");
+    EXPECT_TRUE(Ui("DungeonFrame/Frame/Dungeons/Dungeon1").GetComponent<Button>()->interactable);
+}
+
 TEST_F(Dungeon, AStageBoostDoesNotInflateThePreview) {
     LogIn(R"({"periodProducts":{"ingot_reward_up_count":1}})");
     EXPECT_EQ(DungeonRewardPreview(1, TOLReward::Type::ingot), 46 * 1500);

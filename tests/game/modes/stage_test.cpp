@@ -72,6 +72,11 @@ TEST_F(StageLoop, TheStageChosenDuringThePauseIsTheOneThatStarts) {
     EXPECT_FALSE(Ui("StageBar/Next").GetComponent<Button>()->interactable);
 }
 
+TEST_F(StageLoop, TheLargestClearedCountOpensTheNextStage) {
+    LogIn(R"({"clearedStageNum":2147483647})");
+    EXPECT_TRUE(Ui("StageBar/Next").GetComponent<Button>()->interactable);
+}
+
 TEST_F(StageLoop, ARefusedDefeatHidesItsBannerAndGoesOn) {
     LogIn();
     WipeOut(Stages(), 0);

@@ -6,10 +6,13 @@
 #include "engine/ui/ui_tree.h"
 #include "game/foundation/screens/back_button_manager.h"
 #include "game/modes/modes_fixture.h"
+#include "game/modes/stage/stage_button.h"
 #include "game/shell/tutorial/tutorial_system.h"
 
 namespace lantern {
 namespace {
+
+using testing::IsEmpty;
 
 class TutorialTest : public ModesTest {
 protected:
@@ -97,6 +100,23 @@ TEST_F(TutorialTest, TheFirstVictoryUnlocksTheMenuEvenWithNothingToBuy) {
     ExpectFreePlay();
     StartNextFight();
     ExpectFreePlay();
+}
+
+TEST_F(TutorialTest, AfterARefusedStartTheWaitingGroupBeginsWhenThePlayerStartsTheStageAgain) {
+    LogInAt(4, 3, R"("itemShopTicket":9)");
+    EndFight(true, 4);
+    Run(2);
+    Answer("/startStage", kRefusal);
+    Run(5);
+    EXPECT_THAT(Pending(), IsEmpty());
+    EXPECT_FALSE(Ui("StageBar/Next").GetComponent<Button>()->interactable);
+    ASSERT_TRUE(Ui("StageBar/Current").GetComponent<Button>()->interactable);
+
+    // The content wires the plate's click to this.
+    Ui("StageBar/Current").GetComponent<StageButton>()->OnClickCurrent();
+    Answer("/startStage");
+    Run(0.3);
+    EXPECT_EQ(Lit(), "ButtonRefresh");
 }
 
 TEST_F(TutorialTest, AVictoryHoldsThePlayerUntilItsGroupHasBegunAndTheGroupComesOnce) {

@@ -90,8 +90,11 @@ int CharacterEvolvePrice(const CharacterBuild& character) {
 }
 
 int CharacterBuyPrice(const CharacterCsvData& row, int clearedStageNum) {
-    const int stagesAhead = row.openLevel - clearedStageNum;
-    return stagesAhead > kFarthestPurchase ? -1 : kGemsPerStageAhead * std::max(0, stagesAhead);
+    // The server's count may be anything an int holds.
+    const std::int64_t stagesAhead = std::int64_t{row.openLevel} - clearedStageNum;
+    return stagesAhead > kFarthestPurchase
+               ? -1
+               : kGemsPerStageAhead * static_cast<int>(std::max<std::int64_t>(0, stagesAhead));
 }
 
 }  // namespace lantern

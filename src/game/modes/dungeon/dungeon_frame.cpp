@@ -68,7 +68,7 @@ void DungeonFrame::RefreshDungeons() {
     buttonNext->interactable = currentPageIdx_ < kLastPageIdx;
     for (int idx = 0; idx < std::ssize(dungeonButtons_); ++idx) {
         LabelOf(*dungeonButtons_[idx]).text = fmt::format("던전 {}", DungeonAt(idx));
-        dungeonButtons_[idx]->interactable = DungeonAt(idx) <= User::instance->userInfo->clearedDungeonNum + 1;
+        dungeonButtons_[idx]->interactable = DungeonAt(idx) - 1 <= User::instance->userInfo->clearedDungeonNum;
     }
 }
 

@@ -64,9 +64,11 @@ void StageButton::RefreshButton() {
     if (button) {
         const StageInfo* stage = ShownStage();
         const bool reachable =
-            stage && (type != Type::Next || stage->stageLevel <= User::instance->userInfo->clearedStageNum + 1);
-        button->interactable =
-            reachable && BattleSystem::instance->IsReady() && !TutorialSystem::instance->reserveTutorial;
+            stage && (type != Type::Next || stage->stageLevel - 1 <= User::instance->userInfo->clearedStageNum);
+        // A waiting tutorial keeps the player on this stage, but the stage may still be started again: after a start
+        // that was refused or could not be read, that is the only way to get the fights going.
+        const bool heldByTutorial = type != Type::Current && TutorialSystem::instance->reserveTutorial;
+        button->interactable = reachable && BattleSystem::instance->IsReady() && !heldByTutorial;
     }
     RefreshOnceItems();
 }

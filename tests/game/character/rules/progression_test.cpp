@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "game/character/rules/account_stats.h"
 #include "game/character/rules/adventure_rules.h"
 #include "game/character/rules/collection_prices.h"
@@ -46,7 +48,11 @@ TEST_F(ProgressionTest, CharacterPrices) {
 
     CharacterCsvData row;
     row.openLevel = 30;
-    for (const auto& [cleared, price] : std::map<int, int>{{9, -1}, {10, 20'000}, {29, 1000}, {30, 0}, {40, 0}}) {
+    // The count comes from the server, so it may be anything.
+    constexpr int kLeast = std::numeric_limits<int>::min();
+    constexpr int kMost = std::numeric_limits<int>::max();
+    for (const auto& [cleared, price] :
+         std::map<int, int>{{kLeast, -1}, {9, -1}, {10, 20'000}, {29, 1000}, {30, 0}, {40, 0}, {kMost, 0}}) {
         EXPECT_EQ(CharacterBuyPrice(row, cleared), price) << cleared;
     }
 }
