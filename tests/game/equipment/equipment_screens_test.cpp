@@ -1,5 +1,6 @@
 #include <random>
 
+#include "game/character/rules/artifact_info.h"
 #include "game/equipment/items/item.h"
 #include "game/equipment/items/popup_manage_item.h"
 #include "game/equipment/runes/rune.h"
@@ -175,6 +176,28 @@ TEST_F(EquipmentScreens, AGirlObtainedWhileHerRunesShowGetsHerOwn) {
     const auto cells = The<RuneView>().runesParent->GetComponentsInChildren<Rune>();
     EXPECT_EQ(cells.at(3)->runeInfo, Info().myCharacters.at(10)->runes.at(3));
     EXPECT_EQ(RuneAddress(*cells.at(3)->runeInfo), Json::Object({{"myCharacterIdx", 10}, {"idx", 3}}));
+}
+
+TEST_F(EquipmentScreens, TheRuneTabFollowsAnAccountBonusOfItsRunesAttack) {
+    Select("Warrior");
+    game.Settle();
+    Tap("RuneTab");
+    Tap("Runes/Rune1");
+    Tap("Side/Upgrade");
+    Tap("PopupRuneUpgrade/*/Confirm");
+    Release();
+    const auto rune = Girl("Warrior")->characterInfo()->runes.at(0);
+    ASSERT_EQ(rune->level, 1);
+    const std::string before = rune->GetDescs().at(0);
+    ASSERT_TRUE(Shows(before));
+
+    // As the artifact screen does once the server has made it.
+    User::instance->AddArtifact(
+        MakeShared<ArtifactInfo>(ArtifactInfo{.uniqueId = "FirstLantern", .level = 1, .grade = 5}));
+    game.Settle();
+    EXPECT_NE(rune->GetDescs().at(0), before);
+    EXPECT_FALSE(Shows(before));
+    EXPECT_TRUE(Shows(rune->GetDescs().at(0)));
 }
 
 }  // namespace

@@ -36,6 +36,8 @@ void RuneView::Awake() {
 void RuneView::Follow(AttributeContainer& attr) {
     // A girl who is obtained while she is on show gets a new record, with her real runes.
     attr.eventChangeCharacterInfo.Add(this, &RuneView::RefreshInfos);
+    // Pets and artifacts can raise her runes too.
+    attr.eventChangeRune.Add(this, [this](const Shared<RuneInfo>&) { RefreshInfos(); });
     currentRune = runes.at(0);
 }
 
