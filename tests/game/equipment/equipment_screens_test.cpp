@@ -1,6 +1,8 @@
 #include <random>
 
+#include "engine/ui/text.h"
 #include "game/character/rules/artifact_info.h"
+#include "game/equipment/items/description_lines.h"
 #include "game/equipment/items/item.h"
 #include "game/equipment/items/popup_manage_item.h"
 #include "game/equipment/runes/rune.h"
@@ -198,6 +200,21 @@ TEST_F(EquipmentScreens, TheRuneTabFollowsAnAccountBonusOfItsRunesAttack) {
     EXPECT_NE(rune->GetDescs().at(0), before);
     EXPECT_FALSE(Shows(before));
     EXPECT_TRUE(Shows(rune->GetDescs().at(0)));
+}
+
+TEST_F(EquipmentScreens, TheRuneTabFollowsTheLevelOfItsGirlWhileBattlesGoOn) {
+    const auto girl = Girl("Warrior");
+    // The next level of a rune in the first slot takes level 36, and five more for each level it has.
+    girl->characterInfo()->runes.at(0)->level = (girl->characterInfo()->level + 1 - 36) / 5;
+    Select("Warrior");
+    game.Settle();
+    Tap("RuneTab");
+    const Text& requirement = *The<RuneView>().textUpgradeInfo;
+    ASSERT_EQ(requirement.color, Color(1, 0, 0));
+
+    girl->AddLevel(1);
+    game.Settle();
+    EXPECT_EQ(requirement.color, kParchmentGreen);
 }
 
 }  // namespace
