@@ -1,5 +1,7 @@
 #include "game/character/talent_container.h"
 
+#include <algorithm>
+
 #include "engine/assets/resources.h"
 #include "game/character/attribute_container.h"
 #include "game/character/rules/character_info.h"
@@ -31,9 +33,25 @@ void TalentContainer::Init(const Ref<AttributeContainer>& attributeContainer) {
 
 void TalentContainer::ApplyTalent(int rankIdx, int talentIdx) {
     if (talentIdx < 0 || talentIdx >= TalentInfo::kChoicesPerRank) throw Error("there is no talent {}", talentIdx);
-    auto& creators = applyedStuffs_.at(rankIdx);
     talentInfo->applyedIdxs.at(rankIdx) = talentIdx;
+    TakeEffect(rankIdx, talentIdx);
+    eventApplyTalent.Raise(rankIdx, talentIdx);
+    HttpNetworkManager::instance->ReqInfo(
+        "/applyTalent",
+        Json::Object({{"myCharacterIdx", attr->myCharacterIdx}, {"rankIdx", rankIdx}, {"talentIdx", talentIdx}}));
+}
 
+void TalentContainer::ApplyStoredTalents() {
+    if (!talentInfo) return;
+    const auto ranks = std::min(talentInfo->applyedIdxs.size(), applyedStuffs_.size());
+    for (std::size_t rank = 0; rank < ranks; ++rank) {
+        const int chosen = talentInfo->applyedIdxs[rank];
+        if (chosen >= 0 && chosen < TalentInfo::kChoicesPerRank) TakeEffect(static_cast<int>(rank), chosen);
+    }
+}
+
+void TalentContainer::TakeEffect(int rankIdx, int talentIdx) {
+    auto& creators = applyedStuffs_.at(rankIdx);
     for (int talent = 0; talent < TalentInfo::kChoicesPerRank; ++talent) {
         if (talent == talentIdx) {
             Spawn(creators[talent], talent);
@@ -41,10 +59,6 @@ void TalentContainer::ApplyTalent(int rankIdx, int talentIdx) {
             creators[talent]->EndStuffs();
         }
     }
-    eventApplyTalent.Raise(rankIdx, talentIdx);
-    HttpNetworkManager::instance->ReqInfo(
-        "/applyTalent",
-        Json::Object({{"myCharacterIdx", attr->myCharacterIdx}, {"rankIdx", rankIdx}, {"talentIdx", talentIdx}}));
 }
 
 void TalentContainer::Spawn(Ref<SkillEffectCreator>& creator, int talentIdx) {

@@ -24,8 +24,12 @@ public:
     /// Binds the character's record. Stored choices get no effects until they are applied again.
     void Init(const Ref<AttributeContainer>& attributeContainer);
     void ApplyTalent(int rankIdx, int talentIdx);
+    /// Gives the stored choices their effects where they have none, as after a login or a battle's reset,
+    /// without telling anyone.
+    void ApplyStoredTalents();
 
 private:
+    void TakeEffect(int rankIdx, int talentIdx);
     void Spawn(Ref<SkillEffectCreator>& creator, int talentIdx);
 
     /// By rank and talent, the creator that lists what was spawned for it.

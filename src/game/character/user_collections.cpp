@@ -1,8 +1,10 @@
 // The profile's share of pets and artifacts, which raise the whole account.
 
 #include "game/character/adventure.h"
+#include "game/character/attribute_container.h"
 #include "game/character/rules/account_stats.h"
 #include "game/character/rules/artifact_info.h"
+#include "game/character/rules/character_info.h"
 #include "game/character/rules/collection_prices.h"
 #include "game/character/rules/pet_info.h"
 #include "game/foundation/rules/tables/artifact_csv_data.h"
@@ -10,6 +12,21 @@
 #include "game/profile/user.h"
 
 namespace lantern {
+namespace {
+
+/// Runes draw their attack from the account's attack stat, so they take a change of it now and not at the next
+/// login. Items read the account stats only when they are priced or previewed.
+void FollowAccountStat(User& user, UserStat stat) {
+    if (stat != UserStat::attack) return;
+    for (const auto& [id, attr] : user.myAttrs) {
+        if (attr->myCharacterIdx < 0) continue;
+        for (const auto& rune : attr->characterInfo()->runes) {
+            if (rune) attr->RefreshRuneValues(rune, RuneInfo::kKeepOption);
+        }
+    }
+}
+
+}  // namespace
 
 void User::AddPetInfo(Shared<PetInfo> petInfo) {
     userInfo->myPets.push_back(std::move(petInfo));
@@ -29,7 +46,10 @@ void User::UpgradePet(const Shared<PetInfo>& petInfo) {
     const bool isFlat = row.types.at(slot) == AdventureCsvData::UpgradeType::statAllAdd;
     ++petInfo->upgrade;
     if (isFlat) userInfo->AddStatAllAdd(row.attributes.at(slot), row.rates.at(slot));
-    if (const auto stat = ApplyPetSlot(userStats, row, slot)) CallEventChangeUserStat(*stat);
+    if (const auto stat = ApplyPetSlot(userStats, row, slot)) {
+        FollowAccountStat(*this, *stat);
+        CallEventChangeUserStat(*stat);
+    }
 }
 
 void User::AddArtifact(Shared<ArtifactInfo> artifactInfo) {
@@ -40,6 +60,7 @@ void User::AddArtifact(Shared<ArtifactInfo> artifactInfo) {
     userStats[artifactInfo->csvData->stat] += ArtifactValue(artifactInfo->level);
     userInfo->artifacts[artifactInfo->uniqueId] = artifactInfo;
     ResetAllItems();
+    FollowAccountStat(*this, artifactInfo->csvData->stat);
     CallEventChangeUserStat(artifactInfo->csvData->stat);
     EventChangeArtifacts.Raise();
 }
@@ -50,6 +71,7 @@ void User::UpgradeArtifact(const std::string& uniqueId) {
     userStats[artifact.csvData->stat] += ArtifactLevelGain(artifact.level + 1);
     ++artifact.level;
     ResetAllItems();
+    FollowAccountStat(*this, artifact.csvData->stat);
     CallEventChangeUserStat(artifact.csvData->stat);
     EventChangeArtifacts.Raise();
 }
@@ -64,8 +86,10 @@ void User::BreakthroughArtifact(const std::string&) {
 }
 
 void User::RecalcUpgradeAdventure(const Adventure& adventure) {
-    if (const auto stat = ApplyNewestAdventureLevel(userStats, *adventure.adventureInfo))
+    if (const auto stat = ApplyNewestAdventureLevel(userStats, *adventure.adventureInfo)) {
+        FollowAccountStat(*this, *stat);
         CallEventChangeUserStat(*stat);
+    }
 }
 
 int User::GetArtifactEvolvePrice(const ArtifactInfo& artifactInfo) const {

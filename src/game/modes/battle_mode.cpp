@@ -7,6 +7,7 @@
 #include "engine/scene/instantiate.h"
 #include "engine/scene/scene.h"
 #include "game/character/attribute_container.h"
+#include "game/character/talent_container.h"
 #include "game/combat/creators/character_creator.h"
 #include "game/combat/effects/skill_effect_system.h"
 #include "game/combat/fighter/eyer.h"
@@ -57,6 +58,8 @@ void BattleMode::FieldLineUp(int teamType) {
             ++currentTeamMemberCount[0];
             battleCharacters[0].push_back(attr);
             attr->skillUser->ApplyPassives();
+            // The reset above took the talents' effects off with every other effect.
+            attr->talentContainer->ApplyStoredTalents();
         } else if (object.ActiveSelf()) {
             attr->Reset();
             object.SetActive(false);

@@ -153,5 +153,34 @@ TEST_F(AttributeContainerTest, ATalentReplacesItsRanksOtherChoiceAndCanBeApplied
     EXPECT_ANY_THROW(talents.ApplyTalent(6, 0));
 }
 
+TEST_F(AttributeContainerTest, StoredTalentsTakeEffectAgainWithoutTellingTheServer) {
+    warrior->talentInfo = MakeShared<TalentInfo>();
+    warrior->talentInfo->applyedIdxs = {1, -1, 0, -1, -1, -1};
+    LogIn();
+    TalentContainer& talents = *Warrior().talentContainer;
+    const auto rate = [this](AttributeType attribute) {
+        RunFrames();
+        return Warrior().stats[ValueType::AddRate][attribute];
+    };
+    Warrior().Owner().SetActive(false);
+    int announced = 0;
+    talents.eventApplyTalent.Add([&](int, int) { ++announced; });
+
+    // As when the line-up is fielded, after a login and after the reset that ends every effect.
+    for (int battle = 0; battle < 2; ++battle) {
+        talents.ApplyStoredTalents();
+        talents.ApplyStoredTalents();
+        EXPECT_EQ(rate(AttributeType::dodgeRatePoint), 0.25) << battle;
+        EXPECT_EQ(rate(AttributeType::regenLife), 0.25) << battle;
+        SkillEffectSystem::instance->RemoveAll();
+        EXPECT_EQ(rate(AttributeType::dodgeRatePoint), 0) << battle;
+    }
+    warrior->talentInfo->applyedIdxs[0] = 2;
+    talents.ApplyStoredTalents();
+    EXPECT_EQ(rate(AttributeType::dodgeRatePoint), 0.25) << "one dodge in place of the other";
+    EXPECT_EQ(announced, 0);
+    EXPECT_TRUE(NothingSent());
+}
+
 }  // namespace
 }  // namespace lantern

@@ -75,5 +75,46 @@ TEST_F(RosterTest, CollectionsTakeEffectAtOnceAndAsTheNextLoginWill) {
     EXPECT_EQ(fox->upgrade, 5);
 }
 
+TEST_F(RosterTest, AnAccountAttackBonusReachesTheRunesAtOnceAsTheNextLoginWill) {
+    ArtifactCsvData::dict["Lantern"].stat = UserStat::attack;
+    PetCsvData drake = PetCsvData::dict.At("Fox");
+    drake.stats[0] = UserStat::attack;
+    drake.rates[0] = 2;
+    PetCsvData::dict["Drake"] = drake;
+    warrior->runes[1]->level = 2;
+    LogIn();
+    int redrawn = 0;
+    Warrior().eventChangeRune.Add(
+        [&](const Shared<RuneInfo>& changed) { redrawn += static_cast<int>(changed == warrior->runes[1]); });
+
+    const std::pair<const char*, std::function<void()>> bonuses[] = {
+        {"a new artifact",
+         [] {
+             Profile().AddArtifact(
+                 MakeShared<ArtifactInfo>(ArtifactInfo{.uniqueId = "Lantern", .level = 1, .grade = 1}));
+         }},
+        {"the artifact's next level", [] { Profile().UpgradeArtifact("Lantern"); }},
+        {"a pet's first star",
+         [] {
+             Profile().AddPetInfo(MakeShared<PetInfo>("Drake", 0));
+             Profile().UpgradePet(Profile().GetPetInfoByUniqueId("Drake"));
+         }},
+    };
+    for (const auto& [bonus, take] : bonuses) {
+        const double runeAttack = warrior->runes[1]->attributeValues.at(0);
+        redrawn = 0;
+        take();
+        EXPECT_GT(warrior->runes[1]->attributeValues.at(0), runeAttack) << bonus;
+        EXPECT_EQ(redrawn, 1) << bonus;
+
+        const double attack = Warrior().attack;
+        const std::string line = warrior->runes[1]->GetDescs().at(0);
+        Profile().userStats = CollectionStats(*Profile().userInfo);
+        Profile().InitAttr(0);
+        EXPECT_DOUBLE_EQ(Warrior().attack, attack) << bonus;
+        EXPECT_EQ(warrior->runes[1]->GetDescs().at(0), line) << bonus;
+    }
+}
+
 }  // namespace
 }  // namespace lantern

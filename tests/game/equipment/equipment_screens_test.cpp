@@ -1,5 +1,8 @@
 #include <random>
 
+#include "engine/ui/text.h"
+#include "game/character/rules/artifact_info.h"
+#include "game/equipment/items/description_lines.h"
 #include "game/equipment/items/item.h"
 #include "game/equipment/items/popup_manage_item.h"
 #include "game/equipment/runes/rune.h"
@@ -175,6 +178,43 @@ TEST_F(EquipmentScreens, AGirlObtainedWhileHerRunesShowGetsHerOwn) {
     const auto cells = The<RuneView>().runesParent->GetComponentsInChildren<Rune>();
     EXPECT_EQ(cells.at(3)->runeInfo, Info().myCharacters.at(10)->runes.at(3));
     EXPECT_EQ(RuneAddress(*cells.at(3)->runeInfo), Json::Object({{"myCharacterIdx", 10}, {"idx", 3}}));
+}
+
+TEST_F(EquipmentScreens, TheRuneTabFollowsAnAccountBonusOfItsRunesAttack) {
+    Select("Warrior");
+    game.Settle();
+    Tap("RuneTab");
+    Tap("Runes/Rune1");
+    Tap("Side/Upgrade");
+    Tap("PopupRuneUpgrade/*/Confirm");
+    Release();
+    const auto rune = Girl("Warrior")->characterInfo()->runes.at(0);
+    ASSERT_EQ(rune->level, 1);
+    const std::string before = rune->GetDescs().at(0);
+    ASSERT_TRUE(Shows(before));
+
+    // As the artifact screen does once the server has made it.
+    User::instance->AddArtifact(
+        MakeShared<ArtifactInfo>(ArtifactInfo{.uniqueId = "FirstLantern", .level = 1, .grade = 5}));
+    game.Settle();
+    EXPECT_NE(rune->GetDescs().at(0), before);
+    EXPECT_FALSE(Shows(before));
+    EXPECT_TRUE(Shows(rune->GetDescs().at(0)));
+}
+
+TEST_F(EquipmentScreens, TheRuneTabFollowsTheLevelOfItsGirlWhileBattlesGoOn) {
+    const auto girl = Girl("Warrior");
+    // The next level of a rune in the first slot takes level 36, and five more for each level it has.
+    girl->characterInfo()->runes.at(0)->level = (girl->characterInfo()->level + 1 - 36) / 5;
+    Select("Warrior");
+    game.Settle();
+    Tap("RuneTab");
+    const Text& requirement = *The<RuneView>().textUpgradeInfo;
+    ASSERT_EQ(requirement.color, Color(1, 0, 0));
+
+    girl->AddLevel(1);
+    game.Settle();
+    EXPECT_EQ(requirement.color, kParchmentGreen);
 }
 
 }  // namespace

@@ -47,6 +47,24 @@ TEST_F(StageLoop, AVictoryRepeatsAndADefeatFallsBackAfterThePause) {
     }
 }
 
+TEST_F(StageLoop, StoredTalentsFightInEveryRound) {
+    LogIn(R"({"myCharacters":[{"uniqueId":"Warrior","characterIdx":1,"level":1,"grade":1,
+                               "talentInfo":{"applyedIdxs":[1,-1,-1,-1,-1,-1]}},
+                              {"uniqueId":"Archer","characterIdx":2,"level":1,"grade":1}]})");
+    const auto dodge = [] { return Girl("Warrior").stats[ValueType::AddRateBuff][AttributeType::dodgeRatePoint]; };
+    Run(0.1);
+    const double talent = dodge();
+    EXPECT_GT(talent, 0);
+    for (int round = 0; round < 2; ++round) {
+        Win();
+        NextRound();
+        Run(0.1);
+        EXPECT_EQ(dodge(), talent) << round;
+    }
+    EXPECT_EQ(Girl("Archer").stats[ValueType::AddRateBuff][AttributeType::dodgeRatePoint], 0);
+    EXPECT_THAT(Pending(), IsEmpty()) << "the server knows her choice";
+}
+
 TEST_F(StageLoop, AResurrectionAfterTheEndCannotEndTheFightAgain) {
     LogIn();
     WipeOut(Stages(), 0);

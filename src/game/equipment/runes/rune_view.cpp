@@ -36,6 +36,9 @@ void RuneView::Awake() {
 void RuneView::Follow(AttributeContainer& attr) {
     // A girl who is obtained while she is on show gets a new record, with her real runes.
     attr.eventChangeCharacterInfo.Add(this, &RuneView::RefreshInfos);
+    // Pets and artifacts can raise her runes too, and battles go on while the tab is open.
+    attr.eventChangeRune.Add(this, [this](const Shared<RuneInfo>&) { RefreshInfos(); });
+    attr.eventChangeLevel.Add(this, &RuneView::RefreshInfos);
     currentRune = runes.at(0);
 }
 
