@@ -465,23 +465,26 @@ const std::vector<Json>& OtherTypes() {
 }
 
 std::vector<Json> StrangeTexts(Luck& luck) {
-    return {"",
-            " ",
-            "unknown",
-            "Warrior",
-            std::string(257, 'a'),
-            std::string(luck.Chance(0.1) ? 70'000 : 2'000, 'x'),
-            "가나다라마바사아자차카타파하가나다라마바사아자차카타파하가나다라마바사아자차카타파하가나다라마바사아자"
-            "차카타파하가나다라마바사아자차카타파하",
-            std::string("a\0b", 3),
-            "line\nbreak",
-            "\t",
-            "😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀",
-            "../../../../etc/passwd",
-            "%s%s%n",
-            "'; DROP TABLE accounts; --",
-            " 별빛 ",
-            "1e308"};
+    return {
+        "",
+        " ",
+        "unknown",
+        "Warrior",
+        std::string(257, 'a'),
+        std::string(luck.Chance(0.1) ? 70'000 : 2'000, 'x'),
+        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one long text, split to fit the line
+        "가나다라마바사아자차카타파하가나다라마바사아자차카타파하가나다라마바사아자차카타파하가나다라마바사아자"
+        "차카타파하가나다라마바사아자차카타파하",
+        std::string("a\0b", 3),
+        "line\nbreak",
+        "\t",
+        "😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀",
+        "../../../../etc/passwd",
+        "%s%s%n",
+        "'; DROP TABLE accounts; --",
+        " 별빛 ",
+        "1e308",
+    };
 }
 
 /// Where a value sits in a body: in an object under a key, or in an array at a position.
@@ -785,7 +788,7 @@ TEST_F(HostileRequests, EveryActionAnswersWellAndARefusalChangesNothing) {
                     goOn &= fault(step, path, text, fmt::format("account {} does not read back as stored", idx));
             }
             if (idx == owner || moderates) continue;
-            const auto names = [&](const auto& all) {
+            const auto names = [&, idx = idx](const auto& all) {
                 return all.contains(idx) ? all.at(idx) : std::vector<Database::Row>{};
             };
             if (now != record || names(namesBefore) != names(namesAfter))

@@ -35,8 +35,8 @@ void Collect(Json& value, Json* parent, std::size_t index, std::string where, st
         auto& members = value.Members();
         for (std::size_t member = 0; member < members.size(); ++member) {
             const std::string& name = members[member].first;
-            Collect(members[member].second, &value, member, where.empty() ? name : where + "." + name, name, depth + 1,
-                    byDepth);
+            Collect(members[member].second, &value, member, where.empty() ? name : fmt::format("{}.{}", where, name),
+                    name, depth + 1, byDepth);
         }
     } else if (value.IsArray()) {
         auto& items = value.Items();

@@ -102,8 +102,9 @@ std::vector<std::string> IdleGrowth(const std::vector<IdleSample>& samples, bool
         constexpr std::size_t kSamplesForATrend = 6;
         if (samples.size() < kSamplesForATrend) continue;
         const std::size_t grain = measure.grainy ? std::max(kMemoryGrain, first / 100) : 0;
-        const auto early = std::ranges::max(std::ranges::subrange(samples.begin(), half), {}, value);
-        const auto late = std::ranges::min(std::ranges::subrange(half, samples.end()), {}, value);
+        const auto byValue = [&](const auto& left, const auto& right) { return value(left) < value(right); };
+        const auto& early = *std::max_element(samples.begin(), half, byValue);
+        const auto& late = *std::min_element(half, samples.end(), byValue);
         if (value(late) > value(early) + grain)
             growth.push_back(fmt::format("{} rises: from at most {} in the first {} hours to at least {} after",
                                          measure.name, value(early), samples.size() / 2, value(late)));

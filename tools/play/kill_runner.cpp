@@ -203,7 +203,8 @@ std::vector<std::string> KillRunner::CheckAccount(const Record& record, const Js
     std::vector<std::string> differences = AccountDifferences(*record.account, userInfoNow);
     // The request on its way may have been carried out, and nothing tells what it did.
     if (record.sending || differences.empty()) return {};
-    for (std::string& difference : differences) difference = "since the server's last answer, " + difference;
+    for (std::string& difference : differences)
+        difference = fmt::format("since the server's last answer, {}", difference);
     return differences;
 }
 

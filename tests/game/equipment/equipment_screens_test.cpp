@@ -210,7 +210,7 @@ TEST_F(EquipmentScreens, TheRuneTabFollowsTheLevelOfItsGirlWhileBattlesGoOn) {
     game.Settle();
     Tap("RuneTab");
     const Text& requirement = *The<RuneView>().textUpgradeInfo;
-    ASSERT_EQ(requirement.color, Color(1, 0, 0));
+    ASSERT_EQ(requirement.color, (Color{1, 0, 0}));
 
     girl->AddLevel(1);
     game.Settle();
