@@ -12,7 +12,14 @@ namespace lantern {
 namespace {
 
 using testing::ElementsAre;
-using AttributeContainerTest = RosterTest;
+class AttributeContainerTest : public RosterTest {
+protected:
+    /// The Warrior's added rate after the frames that apply what changed.
+    double Rate(AttributeType attribute) {
+        RunFrames();
+        return Warrior().stats[ValueType::AddRate][attribute];
+    }
+};
 
 TEST_F(AttributeContainerTest, ANewCharacterHasTenLifeFollowsTheShadowSettingAndRegeneratesWhileShown) {
     const auto attr = Instantiate(Resources::Load<AttributeContainer>("Prefabs/Character/Doll"));
@@ -129,27 +136,23 @@ TEST_F(AttributeContainerTest, AnOpponentIsAsStrongAsAnOwnedCharacterAndLeavesNo
 TEST_F(AttributeContainerTest, ATalentReplacesItsRanksOtherChoiceAndCanBeAppliedAgainAfterABattle) {
     LogIn();
     TalentContainer& talents = *Warrior().talentContainer;
-    const auto rate = [this](AttributeType attribute) {
-        RunFrames();
-        return Warrior().stats[ValueType::AddRate][attribute];
-    };
     Warrior().Owner().SetActive(false);
 
     talents.ApplyTalent(2, 1);
     talents.ApplyTalent(2, 1);
-    EXPECT_EQ(rate(AttributeType::dodgeRatePoint), 0.25);
+    EXPECT_EQ(Rate(AttributeType::dodgeRatePoint), 0.25);
     EXPECT_EQ(Answer("/applyTalent"), Json::Parse(R"({"myCharacterIdx": 0, "rankIdx": 2, "talentIdx": 1})"));
 
     talents.ApplyTalent(2, 0);
-    EXPECT_EQ(rate(AttributeType::dodgeRatePoint), 0);
-    EXPECT_EQ(rate(AttributeType::regenLife), 0.25);
+    EXPECT_EQ(Rate(AttributeType::dodgeRatePoint), 0);
+    EXPECT_EQ(Rate(AttributeType::regenLife), 0.25);
     EXPECT_THAT(warrior->talentInfo->applyedIdxs, ElementsAre(-1, -1, 0, -1, -1, -1));
 
     SkillEffectSystem::instance->RemoveAll();
     RunFrames();
-    EXPECT_EQ(rate(AttributeType::regenLife), 0);
+    EXPECT_EQ(Rate(AttributeType::regenLife), 0);
     talents.ApplyTalent(2, 0);
-    EXPECT_EQ(rate(AttributeType::regenLife), 0.25);
+    EXPECT_EQ(Rate(AttributeType::regenLife), 0.25);
     EXPECT_ANY_THROW(talents.ApplyTalent(6, 0));
 }
 
@@ -158,10 +161,6 @@ TEST_F(AttributeContainerTest, StoredTalentsTakeEffectAgainWithoutTellingTheServ
     warrior->talentInfo->applyedIdxs = {1, -1, 0, -1, -1, -1};
     LogIn();
     TalentContainer& talents = *Warrior().talentContainer;
-    const auto rate = [this](AttributeType attribute) {
-        RunFrames();
-        return Warrior().stats[ValueType::AddRate][attribute];
-    };
     Warrior().Owner().SetActive(false);
     int announced = 0;
     talents.eventApplyTalent.Add([&](int, int) { ++announced; });
@@ -170,14 +169,14 @@ TEST_F(AttributeContainerTest, StoredTalentsTakeEffectAgainWithoutTellingTheServ
     for (int battle = 0; battle < 2; ++battle) {
         talents.ApplyStoredTalents();
         talents.ApplyStoredTalents();
-        EXPECT_EQ(rate(AttributeType::dodgeRatePoint), 0.25) << battle;
-        EXPECT_EQ(rate(AttributeType::regenLife), 0.25) << battle;
+        EXPECT_EQ(Rate(AttributeType::dodgeRatePoint), 0.25) << battle;
+        EXPECT_EQ(Rate(AttributeType::regenLife), 0.25) << battle;
         SkillEffectSystem::instance->RemoveAll();
-        EXPECT_EQ(rate(AttributeType::dodgeRatePoint), 0) << battle;
+        EXPECT_EQ(Rate(AttributeType::dodgeRatePoint), 0) << battle;
     }
     warrior->talentInfo->applyedIdxs[0] = 2;
     talents.ApplyStoredTalents();
-    EXPECT_EQ(rate(AttributeType::dodgeRatePoint), 0.25) << "one dodge in place of the other";
+    EXPECT_EQ(Rate(AttributeType::dodgeRatePoint), 0.25) << "one dodge in place of the other";
     EXPECT_EQ(announced, 0);
     EXPECT_TRUE(NothingSent());
 }
