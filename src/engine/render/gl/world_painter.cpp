@@ -56,6 +56,9 @@ void WorldPainter::Paint(const Camera& camera, glm::ivec2 size) {
     glEnable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     PaintSolids(list);
+    // The solid meshes are the bulk of the picture: a rasteriser that works on its own threads can fill them in while
+    // the rest is still being sent.
+    glFlush();
 
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
