@@ -1,9 +1,12 @@
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
+#include "engine/render/camera.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/gl/gl_objects.h"
+#include "engine/render/gl/world_painter.h"
 #include "engine/scene/game_time.h"
+#include "engine/ui/ui_painter.h"
 #include "game/modes/stage/stage_system.h"
 #include "platform/offscreen_context.h"
 #include "play/playthrough.h"
@@ -59,6 +62,47 @@ void DrawTheStageWithItsHud(benchmark::State& state) {
     }
 }
 BENCHMARK(DrawTheStageWithItsHud)->Iterations(300)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// The same frame split in two, to tell which half the time goes to: the world alone, then the HUD alone.
+/// The painter is made by the caller, once the context is open.
+template <typename DrawHalf>
+void DrawHalfOfTheStage(benchmark::State& state, DrawHalf drawHalf) {
+    Playthrough& game = TheStageGame();
+    const GlFramebuffer target(1280, 720);
+    glViewport(0, 0, 1280, 720);
+    for (int frame = 0; frame < 10; ++frame) {
+        game.RunFrame();
+        drawHalf();
+    }
+    glFinish();
+    for (auto _ : state) {
+        game.RunFrame();
+        drawHalf();
+        glFinish();
+    }
+}
+
+void DrawTheStageWorld(benchmark::State& state) {
+    const OffscreenContext context;
+    WorldPainter painter;
+    DrawHalfOfTheStage(state, [&] {
+        for (const auto& camera : Camera::All()) {
+            if (camera->clears) WorldPainter::Clear(camera->background.WithAlpha(1));
+            painter.Paint(*camera, {1280, 720});
+        }
+    });
+}
+BENCHMARK(DrawTheStageWorld)->Iterations(300)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void DrawTheStageHud(benchmark::State& state) {
+    const OffscreenContext context;
+    UiPainter painter;
+    DrawHalfOfTheStage(state, [&] {
+        WorldPainter::Clear(kBlack);
+        painter.Draw();
+    });
+}
+BENCHMARK(DrawTheStageHud)->Iterations(300)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace lantern

@@ -31,6 +31,8 @@ void FrameRenderer::Draw() {
     }
     if (multisampled) multisampled->CopyBack();
     multisampled.reset();
+    // The rasteriser fills in the rest of the world while the HUD is laid out and sent.
+    glFlush();
 
     glViewport(0, 0, size.x, size.y);
     painters_->ui.Draw();

@@ -14,6 +14,9 @@ using Part = MeshBuffer::Part;
 /// An outline is this share of the picture's height wide, and in close-ups at least this many units.
 constexpr float kOutlineShare = 1.55F / 720;
 constexpr float kThinnestOutline = 0.011F;
+/// The solid meshes go to the rasteriser in handfuls of this many objects, so that it fills in the near ones while the
+/// far ones are still being sent. Much smaller handfuls cost more than they save.
+constexpr int kSolidsPerFlush = 12;
 
 /// None for the shadings that blend.
 std::optional<Kind> SolidKind(Shading shading) {
@@ -56,6 +59,9 @@ void WorldPainter::Paint(const Camera& camera, glm::ivec2 size) {
     glEnable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     PaintSolids(list);
+    // The solid meshes are the bulk of the picture: a rasteriser that works on its own threads can fill them in while
+    // the rest is still being sent.
+    glFlush();
 
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
@@ -75,7 +81,9 @@ void WorldPainter::Paint(const Camera& camera, glm::ivec2 size) {
 }
 
 void WorldPainter::PaintSolids(const DrawList& list) {
+    int sent = 0;
     for (const DrawItem& item : list.items) {
+        if (++sent % kSolidsPerFlush == 0) glFlush();
         for (const Material& material : item.renderer->materials) {
             const auto kind = SolidKind(material.shading);
             if (!kind) continue;
