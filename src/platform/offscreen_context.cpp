@@ -4,11 +4,19 @@
 #include <EGL/eglext.h>
 
 #include "engine/core/error.h"
+#include "platform/renderer_tuning.h"
 
 namespace lantern {
+namespace {
 
-OffscreenContext::OffscreenContext()
-    : display_(eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr)) {
+void* OpenDisplay() {
+    TuneSoftwareRenderer();
+    return eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+}
+
+}  // namespace
+
+OffscreenContext::OffscreenContext() : display_(OpenDisplay()) {
     const EGLint attributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
     if (eglInitialize(display_, nullptr, nullptr) && eglBindAPI(EGL_OPENGL_ES_API))
         context_ = eglCreateContext(display_, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, attributes);

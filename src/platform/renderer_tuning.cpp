@@ -1,0 +1,14 @@
+#include "platform/renderer_tuning.h"
+
+#include <cstdlib>
+
+namespace lantern {
+
+void TuneSoftwareRenderer() {
+    // Mesa's rasteriser draws simple blended pictures on a separate 8-bit path. For an interface of a thousand small
+    // pictures and letters a frame, its general path is about a fifth faster, and the picture looks the same.
+    // Other drivers ignore the variable.
+    setenv("LP_PERF", "no_linear", 0);
+}
+
+}  // namespace lantern

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace lantern {
+
+/// Picks the faster of the software rasteriser's ways of drawing our frames, unless the user has chosen one. Called
+/// before the first context is made, since the driver reads its choices only then.
+void TuneSoftwareRenderer();
+
+}  // namespace lantern
