@@ -1,6 +1,8 @@
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
+#include <ctime>
+
 #include "engine/render/camera.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/gl/gl_objects.h"
@@ -13,6 +15,13 @@
 
 namespace lantern {
 namespace {
+
+/// CPU time of every thread of the process, the rasteriser's included.
+double ProcessCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
 
 /// Five girls against eight slimes, round after round, with the HUD and the real server. A process can open the
 /// game only once, so every benchmark here plays on this one.
@@ -55,11 +64,13 @@ void DrawTheStageWithItsHud(benchmark::State& state) {
         renderer.Draw();
     }
     glFinish();
+    const double began = ProcessCpuMs();
     for (auto _ : state) {
         game.RunFrame();
         renderer.Draw();
         glFinish();
     }
+    state.counters["coreMs"] = (ProcessCpuMs() - began) / static_cast<double>(state.iterations());
 }
 BENCHMARK(DrawTheStageWithItsHud)->Iterations(300)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -75,11 +86,13 @@ void DrawHalfOfTheStage(benchmark::State& state, DrawHalf drawHalf) {
         drawHalf();
     }
     glFinish();
+    const double began = ProcessCpuMs();
     for (auto _ : state) {
         game.RunFrame();
         drawHalf();
         glFinish();
     }
+    state.counters["coreMs"] = (ProcessCpuMs() - began) / static_cast<double>(state.iterations());
 }
 
 void DrawTheStageWorld(benchmark::State& state) {

@@ -5,6 +5,7 @@
 #include "engine/core/error.h"
 #include "engine/scene/input.h"
 #include "engine/scene/screen.h"
+#include "platform/renderer_tuning.h"
 
 namespace lantern {
 namespace {
@@ -60,6 +61,7 @@ void ReadFingers(Input& input, const Screen& screen) {
 }  // namespace
 
 Window::Video::Video() {
+    TuneSoftwareRenderer();
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
