@@ -101,7 +101,7 @@ void DrawTheStageWorld(benchmark::State& state) {
     DrawHalfOfTheStage(state, [&] {
         for (const auto& camera : Camera::All()) {
             if (camera->clears) WorldPainter::Clear(camera->background.WithAlpha(1));
-            painter.Paint(*camera, {1280, 720});
+            painter.Paint(*camera, {1280, 720}, camera->clears);
         }
     });
 }
