@@ -83,6 +83,8 @@ Window::Window(const std::string& title)
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    // With a stencil the depths take the one form that an off-screen picture of them can be copied from.
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
 
     const glm::ivec2 size = Screen().pixels;
     window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,

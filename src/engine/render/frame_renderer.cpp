@@ -27,7 +27,7 @@ void FrameRenderer::Draw() {
     if (cameras.empty() || !cameras.front()->clears) WorldPainter::Clear(kBlack);
     for (const auto& camera : cameras) {
         if (camera->clears) WorldPainter::Clear(camera->background.WithAlpha(1));
-        painters_->world.Paint(*camera, size);
+        painters_->world.Paint(*camera, size, camera->clears && !multisampled);
     }
     if (multisampled) multisampled->CopyBack();
     multisampled.reset();

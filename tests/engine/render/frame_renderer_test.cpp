@@ -2,6 +2,8 @@
 
 #include "engine/animation/animation.h"
 #include "engine/render/camera.h"
+#include "engine/render/gl/gl_objects.h"
+#include "engine/render/gl/world_painter.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/quality_settings.h"
@@ -109,6 +111,60 @@ TEST_F(FrameRendererTest, AntiAliasingBlendsEdges) {
     scene.Find("Floor")->SetPosition({0.005F, 0, 0});
     QualitySettings::Current().antiAliasing = 4;
     EXPECT_THAT(renderer.Capture().At(50, 300), Looks("#008080"));
+}
+
+/// Scenery of many triangles is kept once it stands still; the frame must look as if it were drawn whole.
+TEST_F(FrameRendererTest, StillSceneryIsCopiedInAndRedrawnWhenItChanges) {
+    LoadScene(R"(
+children:
+  Meadow:
+    position: [0, 0.01, -1]
+    MeshRenderer: {model: {grid: [5, 3, 40, 40], color: "#0f0"}, materials: [Toon]}
+)");
+    const Camera& camera = At<Camera>("Camera");
+    WorldPainter painter;
+    const auto paint = [&] {
+        const GlFramebuffer target(600, 600);
+        WorldPainter::Clear(camera.background);
+        painter.Paint(camera, {600, 600}, true);
+        return target.Read();
+    };
+    const auto paintWhole = [&] {
+        const GlFramebuffer target(600, 600);
+        WorldPainter::Clear(camera.background);
+        WorldPainter().Paint(camera, {600, 600});
+        return target.Read();
+    };
+
+    for (int frame = 0; frame < 2; ++frame) {
+        paint();
+        EXPECT_EQ(painter.CopiedMeshes(), 0) << "after frame " << frame;
+    }
+    Bitmap kept;
+    for (int frame = 2; frame < 4; ++frame) {
+        kept = paint();
+        // The floor, the meadow and the ball, which is resting too.
+        EXPECT_EQ(painter.CopiedMeshes(), 3);
+        EXPECT_EQ(kept.bytes, paintWhole().bytes) << "at frame " << frame;
+    }
+
+    // A change shows at once, and a set that has changed is kept again only once it has stayed.
+    At<MeshRenderer>("Meadow").color = Color::FromHex("#f0f").value();
+    const Bitmap recoloured = paint();
+    EXPECT_NE(recoloured.bytes, kept.bytes);
+    EXPECT_EQ(recoloured.bytes, paintWhole().bytes);
+    EXPECT_EQ(painter.CopiedMeshes(), 0);
+    scene.Find("Ball")->SetPosition({1, 0, 0});
+    EXPECT_EQ(paint().bytes, paintWhole().bytes);
+    EXPECT_EQ(painter.CopiedMeshes(), 0);
+    paint();
+    EXPECT_EQ(paint().bytes, paintWhole().bytes);
+    EXPECT_EQ(painter.CopiedMeshes(), 3);
+
+    // One mesh of the kept ones moves while the rest stay.
+    scene.Find("Ball")->SetPosition({-1, 0, 0});
+    EXPECT_EQ(paint().bytes, paintWhole().bytes);
+    EXPECT_EQ(painter.CopiedMeshes(), 0);
 }
 
 TEST_F(FrameRendererTest, ACapturedViewKeepsAnEmptyBackgroundTransparent) {

@@ -96,6 +96,42 @@ void GlGeometry::DrawTriangles(int firstIndex, int indexCount) const {
                    reinterpret_cast<const void*>(firstIndex * sizeof(GLuint)));
 }
 
+GlStoredTarget::GlStoredTarget(int width, int height, GLenum depthFormat)
+    : size_(width, height),
+      depthFormat_(depthFormat),
+      name_(Generate<glGenFramebuffers, glDeleteFramebuffers>()),
+      color_(Generate<glGenRenderbuffers, glDeleteRenderbuffers>()),
+      depth_(Generate<glGenRenderbuffers, glDeleteRenderbuffers>()) {
+    GLint earlier = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &earlier);
+    glBindFramebuffer(GL_FRAMEBUFFER, name_);
+    AttachStorage(color_, GL_COLOR_ATTACHMENT0, GL_RGBA8, width, height, 0);
+    AttachStorage(depth_, depthFormat == GL_DEPTH24_STENCIL8 ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT,
+                  depthFormat, width, height, 0);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, earlier);
+    if (!complete) throw Error("cannot keep a picture of {} x {}", width, height);
+}
+
+GLenum GlStoredTarget::BoundDepthFormat() {
+    GLint bound = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
+    // The window's own buffers are named differently from those of a framebuffer object.
+    const GLenum depth = bound == 0 ? GL_DEPTH : GL_DEPTH_ATTACHMENT;
+    const GLenum stencil = bound == 0 ? GL_STENCIL : GL_STENCIL_ATTACHMENT;
+    GLint depthBits = 0;
+    GLint stencilBits = 0;
+    glGetFramebufferAttachmentParameteriv(GL_DRAW_FRAMEBUFFER, depth, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &depthBits);
+    GLint stencilKind = GL_NONE;
+    glGetFramebufferAttachmentParameteriv(GL_DRAW_FRAMEBUFFER, stencil, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE,
+                                          &stencilKind);
+    if (stencilKind != GL_NONE)
+        glGetFramebufferAttachmentParameteriv(GL_DRAW_FRAMEBUFFER, stencil, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE,
+                                              &stencilBits);
+    if (stencilBits > 0) return GL_DEPTH24_STENCIL8;
+    return depthBits > 24 ? GL_DEPTH_COMPONENT32F : depthBits > 16 ? GL_DEPTH_COMPONENT24 : GL_DEPTH_COMPONENT16;
+}
+
 GlFramebuffer::GlFramebuffer(int width, int height, int samples)
     : width_(width),
       height_(height),

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <utility>
 
+#include <glm/vec2.hpp>
+
 #include "engine/render/bitmap.h"
 
 // Owners of GL ES 3 objects. Their context must be current when they are made, used and destroyed.
@@ -83,6 +85,26 @@ private:
     GlName array_;
     GlName vertices_;
     GlName indexes_;
+};
+
+/// An off-screen target with 8-bit RGBA colour and depth in `depthFormat`, drawn into while it is bound.
+class GlStoredTarget {
+public:
+    GlStoredTarget(int width, int height, GLenum depthFormat);
+
+    glm::ivec2 Size() const { return size_; }
+    GLenum DepthFormat() const { return depthFormat_; }
+    GLuint Name() const { return name_; }
+
+    /// The depth format of the bound draw target, which a copy of depths must match.
+    static GLenum BoundDepthFormat();
+
+private:
+    glm::ivec2 size_;
+    GLenum depthFormat_;
+    GlName name_;
+    GlName color_;
+    GlName depth_;
 };
 
 /// An off-screen target with 8-bit RGBA colour and 24-bit depth. It is drawn into for as long as it lives;

@@ -20,10 +20,13 @@ T EntryOr(const std::vector<T>& list, std::size_t index, T fallback) {
     return index < list.size() ? list[index] : fallback;
 }
 
+std::uint64_t madeSoFar = 0;
+
 }  // namespace
 
 MeshBuffer::MeshBuffer(const Mesh& mesh)
-    : geometry_({4, 3, 4, 3, 3}),
+    : serial(++madeSoFar),
+      geometry_({4, 3, 4, 3, 3}),
       solidCount_(static_cast<int>(mesh.triangles.size())),
       bodyCount_(solidCount_ - mesh.trimIndexCount),
       haloCount_(static_cast<int>(mesh.haloTriangles.size())) {

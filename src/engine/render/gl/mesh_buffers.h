@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 
@@ -20,7 +21,10 @@ public:
 
     void Draw(Part part) const;
     bool HasHalo() const { return haloCount_ > 0; }
+    int SolidTriangles() const { return solidCount_ / 3; }
 
+    /// Tells this buffer from every other made in this run, even one at the same address.
+    std::uint64_t serial;
     /// A sphere around the mesh at rest.
     Vec3 center{0};
     float radius = 0;

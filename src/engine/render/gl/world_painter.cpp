@@ -36,8 +36,9 @@ void WorldPainter::Clear(Color color) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void WorldPainter::Paint(const Camera& camera, glm::ivec2 size) {
+void WorldPainter::Paint(const Camera& camera, glm::ivec2 size, bool cleared) {
     buffers_.DropUnused();
+    copied_ = 0;
     DrawList list(camera, size, buffers_);
     if (list.items.empty() && list.particleSystems.empty()) return;
     std::ranges::stable_sort(list.items, {}, &DrawItem::distance);
@@ -58,7 +59,15 @@ void WorldPainter::Paint(const Camera& camera, glm::ivec2 size) {
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
     glDisable(GL_BLEND);
-    PaintSolids(list);
+    const auto paint = [this](const StillBackdrop::Items& items) { PaintSolids(items); };
+    const bool copied = cleared && backdrop_.CopyIn(list, std::as_bytes(std::span(&view_, 1)),
+                                                    camera.background.WithAlpha(1), size, paint);
+    StillBackdrop::Items solids;
+    for (const DrawItem& item : list.items) {
+        if (!copied || !backdrop_.Holds(item)) solids.push_back(&item);
+    }
+    copied_ = list.items.size() - solids.size();
+    PaintSolids(solids);
     // The solid meshes are the bulk of the picture: a rasteriser that works on its own threads can fill them in while
     // the rest is still being sent.
     glFlush();
@@ -80,17 +89,17 @@ void WorldPainter::Paint(const Camera& camera, glm::ivec2 size) {
     glDisable(GL_BLEND);
 }
 
-void WorldPainter::PaintSolids(const DrawList& list) {
+void WorldPainter::PaintSolids(const StillBackdrop::Items& items) {
     int sent = 0;
-    for (const DrawItem& item : list.items) {
+    for (const DrawItem* item : items) {
         if (++sent % kSolidsPerFlush == 0) glFlush();
-        for (const Material& material : item.renderer->materials) {
+        for (const Material& material : item->renderer->materials) {
             const auto kind = SolidKind(material.shading);
             if (!kind) continue;
-            Use(*kind, item, material.color * item.renderer->color);
+            Use(*kind, *item, material.color * item->renderer->color);
             // An outline is the inside of a slightly larger copy.
             glCullFace(kind == Kind::Outline ? GL_FRONT : GL_BACK);
-            item.buffer->Draw(kind == Kind::Outline ? Part::Body : Part::Solid);
+            item->buffer->Draw(kind == Kind::Outline ? Part::Body : Part::Solid);
         }
     }
     glCullFace(GL_BACK);

@@ -5,6 +5,7 @@
 #include "engine/render/gl/draw_list.h"
 #include "engine/render/gl/mesh_shader.h"
 #include "engine/render/gl/particle_painter.h"
+#include "engine/render/gl/still_backdrop.h"
 
 namespace lantern {
 
@@ -15,7 +16,12 @@ public:
     /// Fills the bound target with a colour.
     static void Clear(Color color);
 
-    void Paint(const Camera& camera, glm::ivec2 size);
+    /// `cleared` tells that the target was just filled with the camera's background, so that still scenery may be
+    /// copied in rather than drawn.
+    void Paint(const Camera& camera, glm::ivec2 size, bool cleared = false);
+
+    /// How many meshes of the last frame were copied in with the still scenery.
+    std::size_t CopiedMeshes() const { return copied_; }
 
 private:
     /// What every mesh of one view is drawn with.
@@ -28,7 +34,7 @@ private:
         float outlinePixels;
     };
 
-    void PaintSolids(const DrawList& list);
+    void PaintSolids(const StillBackdrop::Items& items);
     void PaintShadows(const DrawList& list, Color color);
     void PaintSeeThrough(const DrawList& list);
     void Use(MeshShader::Kind kind, const DrawItem& item, Color tint);
@@ -38,6 +44,8 @@ private:
     /// Each is compiled when it is first needed.
     std::map<std::pair<MeshShader::Kind, bool>, MeshShader> shaders_;
     std::optional<ParticlePainter> particles_;
+    StillBackdrop backdrop_;
+    std::size_t copied_ = 0;
 };
 
 }  // namespace lantern

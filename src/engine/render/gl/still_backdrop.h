@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/render/gl/draw_list.h"
+#include "engine/render/gl/gl_objects.h"
+
+namespace lantern {
+
+/// The solid meshes that have looked exactly the same for two frames, kept as a picture with its depths. While they
+/// stay so, the picture is copied into the frame instead of drawing them again: a software rasteriser copies a frame
+/// far faster than it fills the many small triangles of still scenery. Meshes drawn over it later meet the same
+/// depths, so the frame comes out as if it had been drawn whole.
+class StillBackdrop {
+public:
+    using Items = std::vector<const DrawItem*>;
+
+    /// Called on a target just cleared to `background`, with `view` holding all that the list's meshes are drawn
+    /// with besides their own. Picks the still items, redraws them with `paint` into the backdrop when they have
+    /// changed, and copies the backdrop in. False when the whole list is to be drawn: too little is still, or the
+    /// bound target cannot take the backdrop's depths.
+    bool CopyIn(const DrawList& list, std::span<const std::byte> view, Color background, glm::ivec2 size,
+                const std::function<void(const Items&)>& paint);
+
+    /// Whether `item` came with the backdrop this frame.
+    bool Holds(const DrawItem& item) const;
+
+private:
+    using Look = std::vector<std::byte>;
+
+    /// Still items with fewer triangles are drawn directly, since copying a frame costs about as much.
+    static constexpr int kTrianglesWorthKeeping = 3000;
+
+    void Draw(const Items& still, Color background, glm::ivec2 size, const std::function<void(const Items&)>& paint);
+
+    std::optional<GlStoredTarget> target_;
+    /// The renderers in the picture, in drawing order; empty when there is none to copy.
+    std::vector<const MeshRenderer*> held_;
+    /// The still ones of the frame before.
+    std::vector<const MeshRenderer*> lastStill_;
+    std::map<const MeshRenderer*, Look> lastLooks_;
+    Look lastView_;
+    /// Set when the bound target refused the depths; from then on every frame is drawn whole.
+    bool refused_ = false;
+};
+
+}  // namespace lantern
