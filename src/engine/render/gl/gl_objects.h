@@ -3,12 +3,11 @@
 #include <GLES3/gl3.h>
 
 #include <cstddef>
+#include <glm/vec2.hpp>
 #include <initializer_list>
 #include <span>
 #include <string_view>
 #include <utility>
-
-#include <glm/vec2.hpp>
 
 #include "engine/render/bitmap.h"
 
