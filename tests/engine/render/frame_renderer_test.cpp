@@ -124,15 +124,15 @@ children:
     const Camera& camera = At<Camera>("Camera");
     WorldPainter painter;
     const auto paint = [&] {
-        const GlFramebuffer target(600, 600);
+        const GlFramebuffer target(200, 200);
         WorldPainter::Clear(camera.background);
-        painter.Paint(camera, {600, 600}, true);
+        painter.Paint(camera, {200, 200}, true);
         return target.Read();
     };
     const auto paintWhole = [&] {
-        const GlFramebuffer target(600, 600);
+        const GlFramebuffer target(200, 200);
         WorldPainter::Clear(camera.background);
-        WorldPainter().Paint(camera, {600, 600});
+        WorldPainter().Paint(camera, {200, 200});
         return target.Read();
     };
 
