@@ -161,10 +161,13 @@ children:
     EXPECT_EQ(paint().bytes, paintWhole().bytes);
     EXPECT_EQ(painter.CopiedMeshes(), 3);
 
-    // One mesh of the kept ones moves while the rest stay.
-    scene.Find("Ball")->SetPosition({-1, 0, 0});
-    EXPECT_EQ(paint().bytes, paintWhole().bytes);
-    EXPECT_EQ(painter.CopiedMeshes(), 0);
+    // One mesh of the kept ones moves while the rest stay; once they have stayed, it is drawn over their copy, and
+    // their depths hide it where it sinks below the floor.
+    for (int frame = 0; frame < 4; ++frame) {
+        scene.Find("Ball")->SetPosition({-1, -1.5F - 0.1F * static_cast<float>(frame), 0});
+        EXPECT_EQ(paint().bytes, paintWhole().bytes) << "at frame " << frame;
+        EXPECT_EQ(painter.CopiedMeshes(), frame == 0 ? 0 : 2);
+    }
 }
 
 TEST_F(FrameRendererTest, ACapturedViewKeepsAnEmptyBackgroundTransparent) {
