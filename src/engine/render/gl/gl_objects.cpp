@@ -96,21 +96,24 @@ void GlGeometry::DrawTriangles(int firstIndex, int indexCount) const {
                    reinterpret_cast<const void*>(firstIndex * sizeof(GLuint)));
 }
 
-GlStoredTarget::GlStoredTarget(int width, int height, GLenum depthFormat)
+GlStoredTarget::GlStoredTarget(int width, int height, GLenum depthFormat, int samples)
     : size_(width, height),
       depthFormat_(depthFormat),
       name_(Generate<glGenFramebuffers, glDeleteFramebuffers>()),
       color_(Generate<glGenRenderbuffers, glDeleteRenderbuffers>()),
       depth_(Generate<glGenRenderbuffers, glDeleteRenderbuffers>()) {
+    GLint mostSamples = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &mostSamples);
+    samples = std::min(samples, mostSamples);
     GLint earlier = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &earlier);
     glBindFramebuffer(GL_FRAMEBUFFER, name_);
-    AttachStorage(color_, GL_COLOR_ATTACHMENT0, GL_RGBA8, width, height, 0);
+    AttachStorage(color_, GL_COLOR_ATTACHMENT0, GL_RGBA8, width, height, samples);
     AttachStorage(depth_, depthFormat == GL_DEPTH24_STENCIL8 ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT,
-                  depthFormat, width, height, 0);
+                  depthFormat, width, height, samples);
     const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, earlier);
-    if (!complete) throw Error("cannot keep a picture of {} x {}", width, height);
+    if (!complete) throw Error("cannot draw off screen at {} x {}", width, height);
 }
 
 GLenum GlStoredTarget::BoundDepthFormat() {
@@ -133,21 +136,9 @@ GLenum GlStoredTarget::BoundDepthFormat() {
 }
 
 GlFramebuffer::GlFramebuffer(int width, int height, int samples)
-    : width_(width),
-      height_(height),
-      name_(Generate<glGenFramebuffers, glDeleteFramebuffers>()),
-      color_(Generate<glGenRenderbuffers, glDeleteRenderbuffers>()),
-      depth_(Generate<glGenRenderbuffers, glDeleteRenderbuffers>()) {
-    GLint mostSamples = 0;
-    glGetIntegerv(GL_MAX_SAMPLES, &mostSamples);
-    samples = std::min(samples, mostSamples);
+    : target_(width, height, GL_DEPTH_COMPONENT24, samples) {
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &earlier_);
-    glBindFramebuffer(GL_FRAMEBUFFER, name_);
-    AttachStorage(color_, GL_COLOR_ATTACHMENT0, GL_RGBA8, width, height, samples);
-    AttachStorage(depth_, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, width, height, samples);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) return;
-    glBindFramebuffer(GL_FRAMEBUFFER, earlier_);
-    throw Error("cannot draw off screen at {} x {}", width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, target_.Name());
 }
 
 GlFramebuffer::~GlFramebuffer() {
@@ -155,18 +146,20 @@ GlFramebuffer::~GlFramebuffer() {
 }
 
 Bitmap GlFramebuffer::Read() const {
-    Bitmap picture(width_, height_);
-    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, picture.bytes.data());
+    const glm::ivec2 size = target_.Size();
+    Bitmap picture(size.x, size.y);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.bytes.data());
     // GL hands over the bottom row first.
-    const auto row = [&](int y) { return picture.bytes.data() + std::size_t{4} * width_ * y; };
-    for (int y = 0; y < height_ / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(height_ - 1 - y));
+    const auto row = [&](int y) { return picture.bytes.data() + std::size_t{4} * size.x * y; };
+    for (int y = 0; y < size.y / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(size.y - 1 - y));
     return picture;
 }
 
 void GlFramebuffer::CopyBack() const {
+    const glm::ivec2 size = target_.Size();
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, earlier_);
-    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, name_);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target_.Name());
 }
 
 }  // namespace lantern

@@ -89,7 +89,8 @@ private:
 /// An off-screen target with 8-bit RGBA colour and depth in `depthFormat`, drawn into while it is bound.
 class GlStoredTarget {
 public:
-    GlStoredTarget(int width, int height, GLenum depthFormat);
+    /// `samples` is capped at what the driver offers.
+    GlStoredTarget(int width, int height, GLenum depthFormat = GL_DEPTH_COMPONENT24, int samples = 0);
 
     glm::ivec2 Size() const { return size_; }
     GLenum DepthFormat() const { return depthFormat_; }
@@ -119,12 +120,8 @@ public:
     void CopyBack() const;
 
 private:
-    int width_;
-    int height_;
     GLint earlier_ = 0;
-    GlName name_;
-    GlName color_;
-    GlName depth_;
+    GlStoredTarget target_;
 };
 
 }  // namespace lantern
