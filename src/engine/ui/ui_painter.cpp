@@ -18,6 +18,7 @@ void UiPainter::Draw() {
     batch_.Begin(glm::ortho(0.0F, size.x, 0.0F, size.y));
     DrawTextMeshes();
     DrawCanvases();
+    batch_.End();
 }
 
 void UiPainter::DrawTextMeshes() {
@@ -48,19 +49,14 @@ void UiPainter::DrawCanvases() {
         if (!area.IsEmpty() && node.VisibleRect().IsEmpty()) continue;
 
         if (scissor != node.clip) {
-            batch_.Flush();
             scissor = node.clip;
-            const glm::ivec2 low(glm::round(node.clip.min * screen.PixelsPerUnit()));
-            const glm::ivec2 high(glm::round(node.clip.max * screen.PixelsPerUnit()));
-            glEnable(GL_SCISSOR_TEST);
-            glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
+            batch_.Clip(PixelBox{glm::ivec2(glm::round(node.clip.min * screen.PixelsPerUnit())),
+                                 glm::ivec2(glm::round(node.clip.max * screen.PixelsPerUnit()))});
         }
         node.object->ForEach<UiElement>([&](const UiElement& element) {
             if (element.Enabled()) element.Draw({batch_, node.world, area, node.tint, pixelsPerUnit});
         });
     }
-    batch_.Flush();
-    glDisable(GL_SCISSOR_TEST);
 }
 
 }  // namespace lantern

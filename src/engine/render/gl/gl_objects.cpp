@@ -135,6 +135,20 @@ GLenum GlStoredTarget::BoundDepthFormat() {
     return depthBits > 24 ? GL_DEPTH_COMPONENT32F : depthBits > 16 ? GL_DEPTH_COMPONENT24 : GL_DEPTH_COMPONENT16;
 }
 
+GlPicture::GlPicture(int width, int height)
+    : size_(width, height), texture_(width, height), target_(Generate<glGenFramebuffers, glDeleteFramebuffers>()) {
+    texture_.Bind();
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    GLint earlier = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &earlier);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target_);
+    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_.Name(), 0);
+    const bool complete = glCheckFramebufferStatus(GL_DRAW_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, earlier);
+    if (!complete) throw Error("cannot draw into a picture of {} x {}", width, height);
+}
+
 GlFramebuffer::GlFramebuffer(int width, int height, int samples)
     : target_(width, height, GL_DEPTH_COMPONENT24, samples) {
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &earlier_);

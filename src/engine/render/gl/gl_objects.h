@@ -46,6 +46,7 @@ public:
     explicit GlTexture(const Bitmap& bitmap) : GlTexture(bitmap.width, bitmap.height, bitmap.bytes.data()) {}
 
     void Bind() const;
+    GLuint Name() const { return name_; }
     /// Replaces a rectangle with tightly packed pixels.
     void Update(int x, int y, int width, int height, const void* rgba);
 
@@ -105,6 +106,22 @@ private:
     GlName name_;
     GlName color_;
     GlName depth_;
+};
+
+/// An off-screen RGBA picture without depth, which is drawn into while its target is bound and can then be drawn
+/// from as a texture, unfiltered.
+class GlPicture {
+public:
+    GlPicture(int width, int height);
+
+    glm::ivec2 Size() const { return size_; }
+    GLuint Target() const { return target_; }
+    void Bind() const { texture_.Bind(); }
+
+private:
+    glm::ivec2 size_;
+    GlTexture texture_;
+    GlName target_;
 };
 
 /// An off-screen target with 8-bit RGBA colour and 24-bit depth. It is drawn into for as long as it lives;

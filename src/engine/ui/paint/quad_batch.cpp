@@ -1,11 +1,14 @@
 #include "engine/ui/paint/quad_batch.h"
 
 #include <bit>
+#include <limits>
 #include <map>
+#include <string_view>
 
 #include "engine/render/gl/gl_objects.h"
 #include "engine/ui/paint/font.h"
 #include "engine/ui/paint/pixels.h"
+#include "engine/ui/paint/tiled_picture.h"
 
 namespace lantern {
 namespace {
@@ -69,40 +72,147 @@ struct QuadBatch::State {
     /// A sprite or a font, then a character, a size in pixels and an outline.
     using Key = std::tuple<const void*, char32_t, int, int>;
 
+    /// Quads that are drawn alike, with the same clip and filter.
+    struct Draw {
+        std::optional<PixelBox> clip;
+        GLint filter = GL_LINEAR;
+        Mat4 viewProjection;
+        int firstQuad = 0;
+        int quadCount = 0;
+    };
+    /// Some quads of one draw, kept inside `inside` as well as the draw's own clip.
+    struct Run {
+        int draw = 0;
+        std::optional<PixelBox> inside;
+        int firstIndex = 0;
+        int indexCount = 0;
+    };
+
     GlProgram program{kVertexShader, kFragmentShader};
     GlTexture atlas{kAtlasSize, kAtlasSize};
     GlGeometry geometry{2, 2, 4};
     Mat4 viewProjection;
+    glm::ivec2 size{0};
+    std::optional<PixelBox> clip;
+    /// Four corners to a quad, for the whole frame.
     std::vector<Vertex> vertices;
+    std::vector<Draw> draws;
+    int closedQuads = 0;
     std::vector<GLuint> indexes;
+    std::vector<Run> runs;
+
+    /// Between `Begin` and `End` a frame is gathered and then laid through the kept picture; otherwise, and for the
+    /// rest of a frame in which the atlas had to start again, quads are drawn as they are flushed.
+    bool gathering = false;
+    bool direct = true;
+    /// Whether the kept picture can be trusted: not after a frame drawn directly, whose atlas may have changed.
+    bool fresh = true;
+    TiledPicture picture;
 
     std::map<Key, Patch> patches;
     /// The atlas fills in shelves: the pen's place, and the height of the shelf that it is on.
     glm::ivec2 pen;
     int shelfHeight = 0;
 
-    void Flush(GLint filter = GL_LINEAR) {
-        if (vertices.empty()) return;
+    /// Ends the draw that the latest quads belong to.
+    void Close(GLint filter = GL_LINEAR) {
+        const int quads = static_cast<int>(vertices.size() / 4);
+        if (quads > closedQuads) draws.push_back({clip, filter, viewProjection, closedQuads, quads - closedQuads});
+        closedQuads = quads;
+        if (direct) SendAll();
+    }
+
+    /// Draws every quad gathered so far onto the bound target, and forgets them.
+    void SendAll() {
+        runs.clear();
+        indexes.clear();
+        for (int draw = 0; draw < static_cast<int>(draws.size()); ++draw) {
+            runs.push_back({draw, std::nullopt, static_cast<int>(indexes.size()), 0});
+            for (int quad = 0; quad < draws[draw].quadCount; ++quad) AddIndexes(draws[draw].firstQuad + quad);
+            runs.back().indexCount = static_cast<int>(indexes.size()) - runs.back().firstIndex;
+        }
+        Send();
+        vertices.clear();
+        draws.clear();
+        closedQuads = 0;
+    }
+
+    void AddIndexes(int quad) {
+        for (const GLuint corner : {0, 1, 2, 2, 1, 3}) indexes.push_back(static_cast<GLuint>(4 * quad) + corner);
+    }
+
+    /// Draws the runs. Each keeps to its draw's clip and to its own box.
+    void Send() {
+        if (runs.empty()) return;
         program.Use();
-        glUniformMatrix4fv(program.Uniform("viewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
         atlas.Bind();
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
         glDisable(GL_CULL_FACE);
         glDisable(GL_DEPTH_TEST);
         glEnable(GL_BLEND);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         geometry.Upload(vertices, indexes);
-        geometry.DrawTriangles(0, static_cast<int>(indexes.size()));
-        vertices.clear();
-        indexes.clear();
+        const GLint viewProjectionAt = program.Uniform("viewProjection");
+        for (const Run& run : runs) {
+            const Draw& draw = draws[run.draw];
+            std::optional<PixelBox> box = draw.clip;
+            if (run.inside) box = box ? box->Intersect(*run.inside) : *run.inside;
+            if (box && box->IsEmpty()) continue;
+            if (box) {
+                const glm::ivec2 extent = box->high - box->low;
+                glEnable(GL_SCISSOR_TEST);
+                glScissor(box->low.x, box->low.y, extent.x, extent.y);
+            } else {
+                glDisable(GL_SCISSOR_TEST);
+            }
+            glUniformMatrix4fv(viewProjectionAt, 1, GL_FALSE, &draw.viewProjection[0][0]);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, draw.filter);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, draw.filter);
+            geometry.DrawTriangles(run.firstIndex, run.indexCount);
+        }
+    }
+
+    /// The frame's quads as the kept picture sees them: where each may touch, and all that its pixels depend on.
+    std::vector<TiledPicture::Quad> Quads() const {
+        std::vector<TiledPicture::Quad> quads(vertices.size() / 4);
+        for (const Draw& draw : draws) {
+            std::uint64_t state = std::hash<std::string_view>()(AsText(std::span(&draw.viewProjection, 1)));
+            state = state * 31 + static_cast<std::uint64_t>(draw.filter);
+            const PixelBox clipBox = draw.clip.value_or(PixelBox{{0, 0}, size});
+            for (const int corner : {clipBox.low.x, clipBox.low.y, clipBox.high.x, clipBox.high.y})
+                state = state * 1'000'003 + static_cast<std::uint64_t>(corner);
+            for (int quad = draw.firstQuad; quad < draw.firstQuad + draw.quadCount; ++quad) {
+                const std::span corners(&vertices[4 * static_cast<std::size_t>(quad)], 4);
+                glm::vec2 low(std::numeric_limits<float>::max());
+                glm::vec2 high(std::numeric_limits<float>::lowest());
+                for (const Vertex& vertex : corners) {
+                    const glm::vec4 clipped = draw.viewProjection * glm::vec4(vertex.position, 0, 1);
+                    const glm::vec2 pixel = (glm::vec2(clipped) / clipped.w + 1.0F) * 0.5F * glm::vec2(size);
+                    low = glm::min(low, pixel);
+                    high = glm::max(high, pixel);
+                }
+                // A pixel is filled when its middle is inside, so a margin of one keeps every one that may be.
+                const PixelBox box{glm::ivec2(glm::floor(low)) - 1, glm::ivec2(glm::ceil(high)) + 1};
+                quads[quad] = {box.Intersect(clipBox), state ^ std::hash<std::string_view>()(AsText(corners))};
+            }
+        }
+        return quads;
+    }
+
+    template <class Value>
+    static std::string_view AsText(std::span<const Value> values) {
+        const auto bytes = std::as_bytes(values);
+        return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
     }
 
     Patch Store(const Key& key, const Bitmap& rimmed, const Rect& bounds) {
         if (pen.x + rimmed.width > kAtlasSize) pen = {0, pen.y + std::exchange(shelfHeight, 0)};
         if (pen.y + rimmed.height > kAtlasSize) {
-            // Full: start again, and whatever is still on screen comes back as it is asked for.
-            Flush();
+            // Full: start again, and whatever is still on screen comes back as it is asked for. What was gathered
+            // so far goes out now, while the atlas still holds its pictures, and the frame is drawn directly.
+            Close();
+            if (!direct) SendAll();
+            direct = true;
+            fresh = true;
             patches.clear();
             pen = {0, 0};
             shelfHeight = 0;
@@ -114,6 +224,31 @@ struct QuadBatch::State {
         shelfHeight = std::max(shelfHeight, rimmed.height);
         return patches[key] = {uv, bounds};
     }
+
+    /// Lays the gathered frame through the kept picture: the quads over each changed area are drawn there again.
+    void Lay() {
+        const std::vector<TiledPicture::Quad> quads = Quads();
+        picture.Lay(size, quads, fresh, [&](const std::vector<TiledPicture::Redraw>& redraws) {
+            runs.clear();
+            indexes.clear();
+            for (const TiledPicture::Redraw& redraw : redraws) {
+                for (const int quad : redraw.quads) {
+                    const int draw = DrawOf(quad);
+                    if (runs.empty() || runs.back().draw != draw || runs.back().inside != redraw.area)
+                        runs.push_back({draw, redraw.area, static_cast<int>(indexes.size()), 0});
+                    AddIndexes(quad);
+                    runs.back().indexCount = static_cast<int>(indexes.size()) - runs.back().firstIndex;
+                }
+            }
+            Send();
+        });
+        fresh = false;
+    }
+
+    int DrawOf(int quad) const {
+        const auto after = std::ranges::upper_bound(draws, quad, {}, &Draw::firstQuad);
+        return static_cast<int>(after - draws.begin()) - 1;
+    }
 };
 
 QuadBatch::QuadBatch() : state_(std::make_unique<State>()) {}
@@ -121,12 +256,43 @@ QuadBatch::QuadBatch() : state_(std::make_unique<State>()) {}
 QuadBatch::~QuadBatch() = default;
 
 void QuadBatch::Begin(const Mat4& viewProjection) {
-    Flush();
-    state_->viewProjection = viewProjection;
+    State& state = *state_;
+    if (state.gathering) End();
+    state.Close();
+    std::array<GLint, 4> viewport{};
+    glGetIntegerv(GL_VIEWPORT, viewport.data());
+    state.size = {viewport[2], viewport[3]};
+    state.viewProjection = viewProjection;
+    state.clip.reset();
+    state.gathering = true;
+    state.direct = false;
+}
+
+void QuadBatch::Clip(const std::optional<PixelBox>& box) {
+    if (box == state_->clip) return;
+    state_->Close();
+    state_->clip = box;
 }
 
 void QuadBatch::Flush() {
-    state_->Flush();
+    state_->Close();
+}
+
+void QuadBatch::End() {
+    State& state = *state_;
+    state.Close();
+    if (state.gathering && !state.direct) state.Lay();
+    state.vertices.clear();
+    state.draws.clear();
+    state.closedQuads = 0;
+    state.clip.reset();
+    state.gathering = false;
+    state.direct = true;
+    glDisable(GL_SCISSOR_TEST);
+}
+
+int QuadBatch::RedrawnTiles() const {
+    return state_->picture.RedrawnTiles();
 }
 
 QuadBatch::Patch QuadBatch::PatchOf(const Sprite& sprite, float pixelWidth) {
@@ -150,8 +316,6 @@ QuadBatch::Patch QuadBatch::PatchOf(char32_t character, bool bold, int pixelSize
 void QuadBatch::Add(const Mat4& transform, const Rect& area, const Patch& patch, Color color) {
     if (area.IsEmpty() || color.a <= 0) return;
     const glm::vec4 shade(Vec3(color.r, color.g, color.b) * color.a, color.a);
-    for (const GLuint corner : {0, 1, 2, 2, 1, 3})
-        state_->indexes.push_back(static_cast<GLuint>(state_->vertices.size()) + corner);
     for (int corner = 0; corner < 4; ++corner) {
         const Vec2 share(corner % 2, corner / 2);
         state_->vertices.push_back({Vec2(transform * glm::vec4(area.At(share), 0, 1)), patch.uv.At(share), shade});
@@ -161,9 +325,9 @@ void QuadBatch::Add(const Mat4& transform, const Rect& area, const Patch& patch,
 void QuadBatch::AddPlain(const Mat4& transform, const Rect& area, const Patch& patch, Color color) {
     constexpr float kAreaWorthADrawCall = 40'000;
     const bool large = area.Size().x * area.Size().y > kAreaWorthADrawCall;
-    if (large) Flush();
+    if (large) state_->Close();
     Add(transform, area, patch, color);
-    if (large) state_->Flush(GL_NEAREST);
+    if (large) state_->Close(GL_NEAREST);
 }
 
 }  // namespace lantern

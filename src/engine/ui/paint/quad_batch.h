@@ -2,16 +2,19 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "engine/core/color.h"
 #include "engine/core/math.h"
+#include "engine/ui/paint/tiled_picture.h"
 #include "engine/ui/sprite.h"
 
 namespace lantern {
 
 /// Draws textured, blended quads in the order given. Every
 /// picture and glyph is rasterised at the size it is drawn at, into one atlas, so that a whole screen
-/// takes only a few draw calls.
+/// takes only a few draw calls. A frame between `Begin` and `End` goes through a kept picture, in which only what
+/// changed since the last frame is drawn again.
 class QuadBatch {
 public:
     /// A picture in the atlas. It is good until the next one is asked for.
@@ -28,9 +31,16 @@ public:
     QuadBatch();
     ~QuadBatch();
 
-    /// Draws what is waiting; later quads are seen through `viewProjection`.
+    /// Starts a frame over the bound target's viewport; its quads are seen through `viewProjection`.
     void Begin(const Mat4& viewProjection);
+    /// Later quads are cut to `box`, in pixels of the viewport, or not at all.
+    void Clip(const std::optional<PixelBox>& box);
+    /// Ends a run of quads that are drawn alike.
     void Flush();
+    /// Draws the frame.
+    void End();
+    /// Tiles of the kept picture that the last frame drew again.
+    int RedrawnTiles() const;
 
     /// An empty sprite gives plain white.
     Patch PatchOf(const Sprite& sprite, float pixelWidth);

@@ -1,0 +1,156 @@
+#include "engine/ui/paint/tiled_picture.h"
+
+#include <algorithm>
+#include <map>
+#include <string_view>
+
+namespace lantern {
+namespace {
+
+constexpr std::string_view kVertexShader = R"(
+layout(location = 0) in vec2 position;
+uniform vec2 size;
+out vec2 vUv;
+void main() {
+    vUv = position / size;
+    gl_Position = vec4(vUv * 2.0 - 1.0, 0.0, 1.0);
+})";
+
+constexpr std::string_view kFragmentShader = R"(
+uniform sampler2D picture;
+in vec2 vUv;
+out vec4 result;
+void main() { result = texture(picture, vUv); })";
+
+std::uint64_t Mixed(std::uint64_t seed, std::uint64_t value) {
+    return seed ^ (value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2));
+}
+
+/// The marked tiles as few boxes of pixels: runs along each row, and rows of the same run joined.
+std::vector<PixelBox> Boxes(const std::vector<char>& marked, glm::ivec2 tiles, glm::ivec2 size) {
+    std::vector<PixelBox> boxes;
+    std::map<std::pair<int, int>, std::size_t> open;
+    for (int y = 0; y < tiles.y; ++y) {
+        std::map<std::pair<int, int>, std::size_t> stillOpen;
+        for (int x = 0; x < tiles.x; ++x) {
+            if (!marked[y * tiles.x + x]) continue;
+            const int first = x;
+            while (x + 1 < tiles.x && marked[y * tiles.x + x + 1]) ++x;
+            const std::pair run(first, x + 1);
+            if (const auto above = open.find(run); above != open.end()) {
+                boxes[above->second].high.y = y + 1;
+                stillOpen.insert(*above);
+            } else {
+                stillOpen.emplace(run, boxes.size());
+                boxes.push_back({{first, y}, {x + 1, y + 1}});
+            }
+        }
+        open = std::move(stillOpen);
+    }
+    for (PixelBox& box : boxes)
+        box = PixelBox{box.low * TiledPicture::kTile, box.high * TiledPicture::kTile}.Intersect({{0, 0}, size});
+    return boxes;
+}
+
+}  // namespace
+
+struct TiledPicture::Copier {
+    GlProgram program{kVertexShader, kFragmentShader};
+    GlGeometry geometry{2};
+    std::vector<glm::vec2> corners;
+    std::vector<GLuint> indexes;
+};
+
+TiledPicture::TiledPicture() = default;
+
+TiledPicture::~TiledPicture() = default;
+
+void TiledPicture::Lay(glm::ivec2 size, std::span<const Quad> quads, bool fresh, const Painter& paint) {
+    redrawn_ = covered_ = 0;
+    if (size.x <= 0 || size.y <= 0) return;
+    if (!picture_ || picture_->Size() != size) {
+        picture_.emplace(size.x, size.y);
+        fresh = true;
+    }
+    tiles_ = (size + kTile - 1) / kTile;
+    const auto tileCount = static_cast<std::size_t>(tiles_.x) * tiles_.y;
+    if (looks_.size() != tileCount) fresh = true;
+
+    std::vector<std::uint64_t> looks(tileCount, 0);
+    std::vector<int> counts(tileCount, 0);
+    for (const Quad& quad : quads) {
+        const PixelBox box = quad.box.Intersect({{0, 0}, size});
+        if (box.IsEmpty()) continue;
+        for (int y = box.low.y / kTile; y <= (box.high.y - 1) / kTile; ++y) {
+            for (int x = box.low.x / kTile; x <= (box.high.x - 1) / kTile; ++x) {
+                const int tile = y * tiles_.x + x;
+                looks[tile] = Mixed(looks[tile], quad.look);
+                ++counts[tile];
+            }
+        }
+    }
+    std::vector<char> changed(tileCount);
+    for (std::size_t tile = 0; tile < tileCount; ++tile) changed[tile] = fresh || looks[tile] != looks_[tile];
+    looks_ = std::move(looks);
+
+    std::vector<Redraw> redraws;
+    for (const PixelBox& area : Boxes(changed, tiles_, size)) {
+        Redraw& redraw = redraws.emplace_back(Redraw{area, {}});
+        for (int index = 0; index < static_cast<int>(quads.size()); ++index) {
+            if (!quads[index].box.Intersect(area).IsEmpty()) redraw.quads.push_back(index);
+        }
+    }
+    redrawn_ = static_cast<int>(std::ranges::count(changed, 1));
+
+    if (!redraws.empty()) {
+        GLint earlier = 0;
+        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &earlier);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, picture_->Target());
+        glViewport(0, 0, size.x, size.y);
+        glEnable(GL_SCISSOR_TEST);
+        glClearColor(0, 0, 0, 0);
+        for (const Redraw& redraw : redraws) {
+            const glm::ivec2 extent = redraw.area.high - redraw.area.low;
+            glScissor(redraw.area.low.x, redraw.area.low.y, extent.x, extent.y);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        paint(redraws);
+        glDisable(GL_SCISSOR_TEST);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(earlier));
+    }
+
+    std::vector<char> covered(tileCount);
+    for (std::size_t tile = 0; tile < tileCount; ++tile) covered[tile] = counts[tile] > 0;
+    covered_ = static_cast<int>(std::ranges::count(covered, 1));
+    Show(Boxes(covered, tiles_, size));
+}
+
+void TiledPicture::Show(const std::vector<PixelBox>& boxes) {
+    if (boxes.empty()) return;
+    if (!copier_) copier_ = std::make_unique<Copier>();
+    Copier& copier = *copier_;
+    copier.corners.clear();
+    copier.indexes.clear();
+    for (const PixelBox& box : boxes) {
+        const auto first = static_cast<GLuint>(copier.corners.size());
+        for (const GLuint corner : {0, 1, 2, 2, 1, 3}) copier.indexes.push_back(first + corner);
+        copier.corners.emplace_back(box.low);
+        copier.corners.emplace_back(box.high.x, box.low.y);
+        copier.corners.emplace_back(box.low.x, box.high.y);
+        copier.corners.emplace_back(box.high);
+    }
+    const glm::ivec2 size = picture_->Size();
+    glViewport(0, 0, size.x, size.y);
+    copier.program.Use();
+    glUniform2f(copier.program.Uniform("size"), static_cast<float>(size.x), static_cast<float>(size.y));
+    picture_->Bind();
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    copier.geometry.Upload(copier.corners, copier.indexes);
+    copier.geometry.DrawTriangles(0, static_cast<int>(copier.indexes.size()));
+}
+
+}  // namespace lantern

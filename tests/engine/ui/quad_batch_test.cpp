@@ -1,0 +1,98 @@
+#include "engine/ui/paint/quad_batch.h"
+
+#include <gtest/gtest.h>
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include "engine/render/gl/gl_objects.h"
+#include "platform/offscreen_context.h"
+
+namespace lantern {
+namespace {
+
+constexpr glm::ivec2 kSize{256, 128};
+constexpr int kAllTiles = (kSize.x / TiledPicture::kTile) * (kSize.y / TiledPicture::kTile);
+
+struct Square {
+    Rect area;
+    Color color;
+    std::optional<PixelBox> clip;
+};
+
+class QuadBatchTest : public testing::Test {
+protected:
+    /// One frame of plain squares over a blue ground, a pixel to a unit.
+    static Bitmap Paint(QuadBatch& batch, const std::vector<Square>& squares) {
+        const GlFramebuffer target(kSize.x, kSize.y);
+        glViewport(0, 0, kSize.x, kSize.y);
+        glClearColor(0, 0, 1, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        batch.Begin(glm::ortho(0.0F, float{kSize.x}, 0.0F, float{kSize.y}));
+        for (const Square& square : squares) {
+            batch.Clip(square.clip);
+            batch.Add(Mat4(1), square.area, batch.PatchOf(Sprite(), 1), square.color);
+        }
+        batch.End();
+        return target.Read();
+    }
+
+    /// The same frame from a batch that has kept nothing.
+    static Bitmap PaintAfresh(const std::vector<Square>& squares) {
+        QuadBatch fresh;
+        return Paint(fresh, squares);
+    }
+
+    const OffscreenContext context;
+    QuadBatch batch;
+};
+
+TEST_F(QuadBatchTest, KeptTilesGiveTheFrameDrawnAfreshAndOnlyWhatChangedIsDrawnAgain) {
+    std::vector<Square> squares{
+        {{{10, 10}, {40, 40}}, Color(1, 0, 0, 1), std::nullopt},
+        {{{100, 20}, {200, 100}}, Color(0, 1, 0, 0.5F), std::nullopt},
+        {{{30, 60}, {230, 120}}, Color(1, 1, 1, 0.25F), PixelBox{{50, 64}, {90, 128}}},
+    };
+    const Bitmap first = Paint(batch, squares);
+    EXPECT_EQ(batch.RedrawnTiles(), kAllTiles);
+    EXPECT_TRUE(first.bytes == PaintAfresh(squares).bytes);
+
+    EXPECT_TRUE(Paint(batch, squares).bytes == first.bytes);
+    EXPECT_EQ(batch.RedrawnTiles(), 0);
+
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const std::vector<Change> changes{
+        {"a square moves",
+         [&] {
+             squares[0].area = {{12, 10}, {42, 40}};
+         }},
+        {"a square fades", [&] { squares[1].color.a = 0.75F; }},
+        {"a clip widens", [&] { squares[2].clip->high.x = 120; }},
+        {"a square goes", [&] { squares.erase(squares.begin() + 1); }},
+    };
+    for (const Change& change : changes) {
+        change.make();
+        const Bitmap kept = Paint(batch, squares);
+        EXPECT_TRUE(kept.bytes == PaintAfresh(squares).bytes) << change.what;
+        EXPECT_GT(batch.RedrawnTiles(), 0) << change.what;
+        EXPECT_LT(batch.RedrawnTiles(), kAllTiles / 2) << change.what;
+    }
+}
+
+TEST_F(QuadBatchTest, TheKeptPictureBlendsOverTheFrameAsTheQuadsWould) {
+    const Bitmap picture = Paint(batch, {{{{0, 0}, {64, 64}}, Color(1, 0, 0, 0.5F), std::nullopt},
+                                         {{{32, 0}, {64, 64}}, Color(0, 1, 0, 0.5F), std::nullopt}});
+    const auto near = [](Color got, Color wanted) {
+        const Color off = got - wanted;
+        return std::max({std::abs(off.r), std::abs(off.g), std::abs(off.b), std::abs(off.a)}) < 0.01F;
+    };
+    const int row = kSize.y - 32;
+    EXPECT_TRUE(near(picture.At(16, row), Color(0.5F, 0, 0.5F, 1)));
+    EXPECT_TRUE(near(picture.At(48, row), Color(0.25F, 0.5F, 0.25F, 1)));
+    EXPECT_TRUE(near(picture.At(100, row), Color(0, 0, 1, 1)));
+}
+
+}  // namespace
+}  // namespace lantern
