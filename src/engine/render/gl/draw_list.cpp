@@ -10,8 +10,9 @@
 namespace lantern {
 namespace {
 
-/// Above this many pixels to a unit the corners of the normal meshes show.
-constexpr float kFineDetailFrom = 190;
+/// A mesh is cut finely enough that the corners of its round shapes stray from their curves by at most this many
+/// pixels, which does not show.
+constexpr float kUnseenStray = 1.52F;
 /// Room for poses and shadows, which reach beyond a mesh at rest.
 constexpr float kCullingMargin = 1.5F;
 /// A figure that faces the camera all but squarely is not mirrored.
@@ -74,8 +75,15 @@ void DrawList::Add(const MeshRenderer& renderer) {
     item.renderer = &renderer;
     item.distance = glm::dot(center - camera_.Owner().Position(), eyeRotation * kForward);
     item.pixelsPerUnit = pixelsPerUnit_ / (camera_.orthographic ? 1 : std::max(item.distance, camera_.nearClip));
-    item.buffer = item.pixelsPerUnit * scale > kFineDetailFrom ? bufferAt(MeshDetail::Fine) : normal;
-    if (renderer.castsShadow) item.shadowBuffer = item.buffer == normal ? bufferAt(MeshDetail::Coarse) : normal;
+    MeshDetail detail = MeshDetail::Fine;
+    for (const MeshDetail coarser : {MeshDetail::Coarse, MeshDetail::Medium, MeshDetail::Normal}) {
+        if (StrayOf(coarser) * item.pixelsPerUnit * scale > kUnseenStray) continue;
+        detail = coarser;
+        break;
+    }
+    item.buffer = detail == MeshDetail::Normal ? normal : bufferAt(detail);
+    // A shadow is only a dark patch on the ground.
+    if (renderer.castsShadow) item.shadowBuffer = detail == MeshDetail::Fine ? normal : bufferAt(MeshDetail::Coarse);
     item.mirrored = glm::determinant(glm::mat3(world)) < 0;
     PoseJoints(renderer, world, item);
 }

@@ -6,12 +6,10 @@
 #include "engine/render/gradient.h"
 #include "engine/render/mesh.h"
 #include "engine/render/model/blueprint.h"
+#include "engine/render/model/model.h"
 
 namespace lantern {
 namespace {
-
-/// In units, by `MeshDetail`.
-constexpr std::array kTolerances{0.03F, 0.008F, 0.0009F};
 
 Vec3 Rgb(Color color) {
     return {color.r, color.g, color.b};
@@ -26,7 +24,7 @@ Vec3 Wrapped(Vec3 point, const Blueprint::Wrap& wrap) {
 Surface PlacedSurface(const Blueprint::Piece& piece, MeshDetail detail) {
     const glm::mat3 axes(piece.wrap ? piece.wrap->frame * piece.matrix : piece.matrix);
     const float scale = std::max({Length(axes[0]), Length(axes[1]), Length(axes[2]), 1e-3F});
-    Surface surface = piece.shape.Cut(kTolerances.at(static_cast<std::size_t>(detail)) / scale);
+    Surface surface = piece.shape.Cut(StrayOf(detail) / scale);
     for (Vec3& point : surface.points) {
         point = Vec3(piece.matrix * glm::vec4(point, 1));
         if (piece.wrap) point = Wrapped(point, *piece.wrap);

@@ -7,8 +7,13 @@ namespace lantern {
 
 struct Model::Data {
     Blueprint blueprint;
-    std::array<std::shared_ptr<const Mesh>, 3> meshes;
+    std::array<std::shared_ptr<const Mesh>, 4> meshes;
 };
+
+float StrayOf(MeshDetail detail) {
+    constexpr std::array kStrays{0.03F, 0.016F, 0.008F, 0.0009F};
+    return kStrays.at(static_cast<std::size_t>(detail));
+}
 
 Model Model::FromDocument(const Document& source) {
     Model model;

@@ -12,7 +12,10 @@ struct Document;
 struct Mesh;
 
 /// How finely round shapes are cut into triangles.
-enum class MeshDetail { Coarse, Normal, Fine };
+enum class MeshDetail { Coarse, Medium, Normal, Fine };
+
+/// How far, in units, the corners of round shapes may stray from their curves.
+float StrayOf(MeshDetail detail);
 
 /// A pivot of a model, which clips turn, move and scale.
 struct Joint {
