@@ -120,6 +120,9 @@ children:
   Meadow:
     position: [0, 0.01, -1]
     MeshRenderer: {model: {grid: [5, 3, 40, 40], color: "#0f0"}, materials: [Toon]}
+  Stone:
+    position: [2, 0.2, 2]
+    MeshRenderer: {model: {box: [0.3, 0.3, 0.3], color: "#888"}, materials: [Plain]}
 )");
     const Camera& camera = At<Camera>("Camera");
     WorldPainter painter;
@@ -136,38 +139,78 @@ children:
         return target.Read();
     };
 
-    for (int frame = 0; frame < 2; ++frame) {
-        paint();
-        EXPECT_EQ(painter.CopiedMeshes(), 0) << "after frame " << frame;
-    }
+    // The floor and the meadow are kept. The ball rests too, but a posed figure never is, and the stone still moves.
     Bitmap kept;
-    for (int frame = 2; frame < 4; ++frame) {
+    for (int frame = 0; frame < 4; ++frame) {
+        scene.Find("Stone")->SetPosition({2, 0.2F, 2 - 0.1F * static_cast<float>(frame)});
         kept = paint();
-        // The floor, the meadow and the ball, which is resting too.
-        EXPECT_EQ(painter.CopiedMeshes(), 3);
-        EXPECT_EQ(kept.bytes, paintWhole().bytes) << "at frame " << frame;
+        EXPECT_EQ(painter.CopiedMeshes(), frame < 2 ? 0 : 2) << "at frame " << frame;
+        EXPECT_TRUE(kept.bytes == paintWhole().bytes) << "at frame " << frame;
+    }
+    // The stone comes to rest: it is drawn over the copy, which is too little to draw the picture again for.
+    for (int frame = 0; frame < 3; ++frame) {
+        kept = paint();
+        EXPECT_EQ(painter.CopiedMeshes(), 2) << "at frame " << frame;
+        EXPECT_TRUE(kept.bytes == paintWhole().bytes) << "at frame " << frame;
     }
 
-    // A change shows at once, and a set that has changed is kept again only once it has stayed.
+    // A change to a kept mesh shows at once, and the set is kept again only once it has stayed.
     At<MeshRenderer>("Meadow").color = Color::FromHex("#f0f").value();
     const Bitmap recoloured = paint();
-    EXPECT_NE(recoloured.bytes, kept.bytes);
-    EXPECT_EQ(recoloured.bytes, paintWhole().bytes);
+    EXPECT_FALSE(recoloured.bytes == kept.bytes);
+    EXPECT_TRUE(recoloured.bytes == paintWhole().bytes);
     EXPECT_EQ(painter.CopiedMeshes(), 0);
-    scene.Find("Ball")->SetPosition({1, 0, 0});
-    EXPECT_EQ(paint().bytes, paintWhole().bytes);
+    scene.Find("Meadow")->SetPosition({0, 0.02F, -1});
+    EXPECT_TRUE(paint().bytes == paintWhole().bytes);
     EXPECT_EQ(painter.CopiedMeshes(), 0);
     paint();
-    EXPECT_EQ(paint().bytes, paintWhole().bytes);
+    EXPECT_TRUE(paint().bytes == paintWhole().bytes);
     EXPECT_EQ(painter.CopiedMeshes(), 3);
 
-    // One mesh of the kept ones moves while the rest stay; once they have stayed, it is drawn over their copy, and
-    // their depths hide it where it sinks below the floor.
+    // A figure that moves is drawn over the copy, and the copied depths hide it where it sinks below the floor.
     for (int frame = 0; frame < 4; ++frame) {
         scene.Find("Ball")->SetPosition({-1, -1.5F - 0.1F * static_cast<float>(frame), 0});
-        EXPECT_EQ(paint().bytes, paintWhole().bytes) << "at frame " << frame;
-        EXPECT_EQ(painter.CopiedMeshes(), frame == 0 ? 0 : 2);
+        EXPECT_TRUE(paint().bytes == paintWhole().bytes) << "at frame " << frame;
+        EXPECT_EQ(painter.CopiedMeshes(), 3);
     }
+}
+
+TEST_F(FrameRendererTest, StillSceneryIsDrawnAnewWhereCopyingItIsNoQuicker) {
+    LoadScene(R"(
+children:
+  Meadow:
+    position: [0, 0.01, -1]
+    MeshRenderer: {model: {grid: [5, 3, 40, 40], color: "#0f0"}, materials: [Toon]}
+)");
+    const Camera& camera = At<Camera>("Camera");
+    int timed = 0;
+    WorldPainter painter([&](const std::function<void()>& work) {
+        work();
+        ++timed;
+        return 1.0;
+    });
+    const auto paint = [&](int side, WorldPainter& by) {
+        const GlFramebuffer target(side, side);
+        WorldPainter::Clear(camera.background);
+        by.Paint(camera, {side, side}, true);
+        return target.Read();
+    };
+
+    // Drawn twice, kept, then copied twice while the copies are timed against the drawing.
+    std::vector<std::size_t> copied;
+    for (int frame = 0; frame < 6; ++frame) {
+        const Bitmap picture = paint(200, painter);
+        copied.push_back(painter.CopiedMeshes());
+        WorldPainter whole;
+        EXPECT_TRUE(picture.bytes == paint(200, whole).bytes) << "at frame " << frame;
+    }
+    EXPECT_THAT(copied, testing::ElementsAre(0, 0, 2, 2, 0, 0));
+    EXPECT_EQ(timed, 3);
+
+    // Another size is tried again.
+    for (int frame = 0; frame < 3; ++frame) paint(100, painter);
+    EXPECT_EQ(painter.CopiedMeshes(), 2);
+    EXPECT_EQ(timed, 5);
 }
 
 TEST_F(FrameRendererTest, ACapturedViewKeepsAnEmptyBackgroundTransparent) {

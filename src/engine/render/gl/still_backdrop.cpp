@@ -1,6 +1,7 @@
 #include "engine/render/gl/still_backdrop.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/core/log.h"
 
@@ -30,7 +31,18 @@ std::vector<std::byte> LookOf(const DrawItem& item) {
     return look;
 }
 
+double FinishedTime(const std::function<void()>& work) {
+    glFinish();
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    glFinish();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
 }  // namespace
+
+StillBackdrop::StillBackdrop(Stopwatch stopwatch)
+    : stopwatch_(stopwatch ? std::move(stopwatch) : Stopwatch(FinishedTime)) {}
 
 bool StillBackdrop::CopyIn(const DrawList& list, std::span<const std::byte> view, Color background, glm::ivec2 size,
                            const std::function<void(const Items&)>& paint) {
@@ -42,8 +54,11 @@ bool StillBackdrop::CopyIn(const DrawList& list, std::span<const std::byte> view
     Items still;
     std::vector<const MeshRenderer*> stillRenderers;
     int stillTriangles = 0;
+    int unheldTriangles = 0;
     std::map<const MeshRenderer*, Look> looks;
     for (const DrawItem& item : list.items) {
+        // Posed figures seldom hold still for long, and each time one moved again the picture would be redrawn.
+        if (item.jointCount > 1) continue;
         Look look = LookOf(item);
         if (look.empty()) continue;
         const auto last = lastLooks_.find(item.renderer);
@@ -51,39 +66,81 @@ bool StillBackdrop::CopyIn(const DrawList& list, std::span<const std::byte> view
             still.push_back(&item);
             stillRenderers.push_back(item.renderer);
             stillTriangles += item.buffer->SolidTriangles();
+            if (!Holds(item)) unheldTriangles += item.buffer->SolidTriangles();
         }
         looks.insert_or_assign(item.renderer, std::move(look));
     }
     lastLooks_ = std::move(looks);
 
     const bool stable = stillRenderers == std::exchange(lastStill_, stillRenderers);
-    if (refused_ || stillTriangles < kTrianglesWorthKeeping) {
+    if (slowAt_ && *slowAt_ != size) slowAt_.reset();
+    if (refused_ || slowAt_ || stillTriangles < kTrianglesWorthKeeping) {
         held_.clear();
+        if (refused_ || slowAt_) target_.reset();
         return false;
     }
-    const bool kept = target_ && target_->Size() == size && held_ == stillRenderers &&
-                      target_->DepthFormat() == GlStoredTarget::BoundDepthFormat();
-    if (!kept) {
+    // The picture holds as long as all in it are unchanged; what has come to rest since is drawn over it, until it
+    // is worth drawing the picture again.
+    const bool kept = !held_.empty() && target_ && target_->Size() == size &&
+                      target_->DepthFormat() == GlStoredTarget::BoundDepthFormat() &&
+                      std::ranges::all_of(held_, [&](const MeshRenderer* held) {
+                          return std::ranges::find(stillRenderers, held) != stillRenderers.end();
+                      });
+    if (!kept) held_.clear();
+    if (!kept || unheldTriangles >= kTrianglesWorthKeeping) {
         // A picture redrawn each frame would cost more than it saves, so only a set that has stayed is drawn.
-        held_.clear();
-        if (!stable) return false;
-        Draw(still, background, size, paint);
-        held_ = stillRenderers;
+        if (!stable && !kept) return false;
+        if (stable) {
+            const auto draw = [&] { Draw(still, background, size, paint); };
+            if (judgedAt_ == size) {
+                draw();
+            } else {
+                drawMs_ = stopwatch_(draw);
+                copyMs_.reset();
+                copiesToTime_ = kCopiesTimed;
+            }
+            held_ = stillRenderers;
+        }
     }
 
     while (glGetError() != GL_NO_ERROR) {
     }
+    if (copiesToTime_ > 0) {
+        const double copyMs = stopwatch_([&] { Copy(size); });
+        copyMs_ = std::min(copyMs_.value_or(copyMs), copyMs);
+        --copiesToTime_;
+    } else {
+        Copy(size);
+    }
+    if (glGetError() != GL_NO_ERROR) {
+        LogInfo(
+            "the window keeps its depths in a form that cannot take a copy, so still scenery is drawn anew each "
+            "frame");
+        refused_ = true;
+        return false;
+    }
+    if (copiesToTime_ == 0 && copyMs_) {
+        judgedAt_ = size;
+        if (*copyMs_ >= drawMs_) {
+            // This frame has its copy already; the next ones are drawn whole.
+            LogInfo(
+                "copying still scenery ({:.1f} ms) is no quicker than drawing it ({:.1f} ms) here, so it is "
+                "drawn anew each frame",
+                *copyMs_, drawMs_);
+            slowAt_ = size;
+        }
+        copyMs_.reset();
+    }
+    return true;
+}
+
+void StillBackdrop::Copy(glm::ivec2 size) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, target_->Name());
     glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT,
                       GL_NEAREST);
     GLint drawn = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawn);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, drawn);
-    if (glGetError() == GL_NO_ERROR) return true;
-    LogInfo("the window keeps its depths in a form that cannot take a copy, so still scenery is drawn anew each frame");
-    refused_ = true;
-    held_.clear();
-    return false;
 }
 
 bool StillBackdrop::Holds(const DrawItem& item) const {

@@ -13,12 +13,21 @@
 namespace lantern {
 
 /// The solid meshes that have looked exactly the same for two frames, kept as a picture with its depths. While they
-/// stay so, the picture is copied into the frame instead of drawing them again: a software rasteriser copies a frame
-/// far faster than it fills the many small triangles of still scenery. Meshes drawn over it later meet the same
-/// depths, so the frame comes out as if it had been drawn whole.
+/// stay so, the picture is copied into the frame instead of drawing them again: a software rasteriser usually copies
+/// a frame far faster than it fills the many small triangles of still scenery. Meshes drawn over it later meet the
+/// same depths, so the frame comes out as if it had been drawn whole.
+///
+/// Not every target takes a copy quickly: a window's own buffers may be filled pixel by pixel. So at each size the
+/// first copies are timed against drawing the picture, and if they are no quicker, the scenery is drawn anew each
+/// frame until the size changes.
 class StillBackdrop {
 public:
     using Items = std::vector<const DrawItem*>;
+    /// How long `work` takes, in milliseconds, once everything sent before it is done.
+    using Stopwatch = std::function<double(const std::function<void()>& work)>;
+
+    /// Without a stopwatch, the time is that of the wall clock, waiting for the rasteriser before and after.
+    explicit StillBackdrop(Stopwatch stopwatch = {});
 
     /// Called on a target just cleared to `background`, with `view` holding all that the list's meshes are drawn
     /// with besides their own. Picks the still items, redraws them with `paint` into the backdrop when they have
@@ -35,6 +44,10 @@ private:
 
     /// Still items with fewer triangles are drawn directly, since copying a frame costs about as much.
     static constexpr int kTrianglesWorthKeeping = 3000;
+    /// The first copies after the picture was drawn are timed, and the quickest counts.
+    static constexpr int kCopiesTimed = 2;
+
+    void Copy(glm::ivec2 size);
 
     void Draw(const Items& still, Color background, glm::ivec2 size, const std::function<void(const Items&)>& paint);
 
@@ -47,6 +60,15 @@ private:
     Look lastView_;
     /// Set when the bound target refused the depths; from then on every frame is drawn whole.
     bool refused_ = false;
+
+    Stopwatch stopwatch_;
+    /// How long the picture took to draw, and the quickest of its copies so far.
+    double drawMs_ = 0;
+    std::optional<double> copyMs_;
+    int copiesToTime_ = 0;
+    /// The size at which copies were last timed, and the size at which they were found no quicker than drawing.
+    std::optional<glm::ivec2> judgedAt_;
+    std::optional<glm::ivec2> slowAt_;
 };
 
 }  // namespace lantern

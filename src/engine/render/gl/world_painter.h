@@ -13,6 +13,9 @@ namespace lantern {
 /// It leaves depth testing, culling and blending off.
 class WorldPainter {
 public:
+    /// The stopwatch times copies of still scenery against drawing it.
+    explicit WorldPainter(StillBackdrop::Stopwatch stopwatch = {}) : backdrop_(std::move(stopwatch)) {}
+
     /// Fills the bound target with a colour.
     static void Clear(Color color);
 
