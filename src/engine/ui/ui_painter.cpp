@@ -1,7 +1,5 @@
 #include "engine/ui/ui_painter.h"
 
-#include <GLES3/gl3.h>
-
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "engine/render/camera.h"

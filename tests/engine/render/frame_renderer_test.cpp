@@ -113,9 +113,8 @@ TEST_F(FrameRendererTest, AntiAliasingBlendsEdges) {
     EXPECT_THAT(renderer.Capture().At(50, 300), Looks("#008080"));
 }
 
-/// Scenery of many triangles is kept once it stands still; the frame must look as if it were drawn whole.
-TEST_F(FrameRendererTest, StillSceneryIsCopiedInAndRedrawnWhenItChanges) {
-    LoadScene(R"(
+/// A meadow of many triangles, which is worth keeping once it stands still, and a stone of few.
+constexpr std::string_view kStillScenery = R"(
 children:
   Meadow:
     position: [0, 0.01, -1]
@@ -123,7 +122,11 @@ children:
   Stone:
     position: [2, 0.2, 2]
     MeshRenderer: {model: {box: [0.3, 0.3, 0.3], color: "#888"}, materials: [Plain]}
-)");
+)";
+
+/// Scenery of many triangles is kept once it stands still; the frame must look as if it were drawn whole.
+TEST_F(FrameRendererTest, StillSceneryIsCopiedInAndRedrawnWhenItChanges) {
+    LoadScene(std::string(kStillScenery));
     const Camera& camera = At<Camera>("Camera");
     WorldPainter painter;
     const auto paint = [&] {
@@ -176,12 +179,7 @@ children:
 }
 
 TEST_F(FrameRendererTest, StillSceneryIsDrawnAnewWhereCopyingItIsNoQuicker) {
-    LoadScene(R"(
-children:
-  Meadow:
-    position: [0, 0.01, -1]
-    MeshRenderer: {model: {grid: [5, 3, 40, 40], color: "#0f0"}, materials: [Toon]}
-)");
+    LoadScene(std::string(kStillScenery));
     const Camera& camera = At<Camera>("Camera");
     int timed = 0;
     WorldPainter painter([&](const std::function<void()>& work) {
@@ -204,12 +202,12 @@ children:
         WorldPainter whole;
         EXPECT_TRUE(picture.bytes == paint(200, whole).bytes) << "at frame " << frame;
     }
-    EXPECT_THAT(copied, testing::ElementsAre(0, 0, 2, 2, 0, 0));
+    EXPECT_THAT(copied, testing::ElementsAre(0, 0, 3, 3, 0, 0));
     EXPECT_EQ(timed, 3);
 
     // Another size is tried again.
     for (int frame = 0; frame < 3; ++frame) paint(100, painter);
-    EXPECT_EQ(painter.CopiedMeshes(), 2);
+    EXPECT_EQ(painter.CopiedMeshes(), 3);
     EXPECT_EQ(timed, 5);
 }
 

@@ -48,9 +48,9 @@ protected:
 
 TEST_F(QuadBatchTest, KeptTilesGiveTheFrameDrawnAfreshAndOnlyWhatChangedIsDrawnAgain) {
     std::vector<Square> squares{
-        {{{10, 10}, {40, 40}}, Color(1, 0, 0, 1), std::nullopt},
-        {{{100, 20}, {200, 100}}, Color(0, 1, 0, 0.5F), std::nullopt},
-        {{{30, 60}, {230, 120}}, Color(1, 1, 1, 0.25F), PixelBox{{50, 64}, {90, 128}}},
+        {{{10, 10}, {40, 40}}, Color{1, 0, 0, 1}, std::nullopt},
+        {{{100, 20}, {200, 100}}, Color{0, 1, 0, 0.5F}, std::nullopt},
+        {{{30, 60}, {230, 120}}, Color{1, 1, 1, 0.25F}, PixelBox{{50, 64}, {90, 128}}},
     };
     const Bitmap first = Paint(batch, squares);
     EXPECT_EQ(batch.RedrawnTiles(), kAllTiles);
@@ -82,16 +82,16 @@ TEST_F(QuadBatchTest, KeptTilesGiveTheFrameDrawnAfreshAndOnlyWhatChangedIsDrawnA
 }
 
 TEST_F(QuadBatchTest, TheKeptPictureBlendsOverTheFrameAsTheQuadsWould) {
-    const Bitmap picture = Paint(batch, {{{{0, 0}, {64, 64}}, Color(1, 0, 0, 0.5F), std::nullopt},
-                                         {{{32, 0}, {64, 64}}, Color(0, 1, 0, 0.5F), std::nullopt}});
+    const Bitmap picture = Paint(batch, {{{{0, 0}, {64, 64}}, Color{1, 0, 0, 0.5F}, std::nullopt},
+                                         {{{32, 0}, {64, 64}}, Color{0, 1, 0, 0.5F}, std::nullopt}});
     const auto near = [](Color got, Color wanted) {
         const Color off = got - wanted;
         return std::max({std::abs(off.r), std::abs(off.g), std::abs(off.b), std::abs(off.a)}) < 0.01F;
     };
     const int row = kSize.y - 32;
-    EXPECT_TRUE(near(picture.At(16, row), Color(0.5F, 0, 0.5F, 1)));
-    EXPECT_TRUE(near(picture.At(48, row), Color(0.25F, 0.5F, 0.25F, 1)));
-    EXPECT_TRUE(near(picture.At(100, row), Color(0, 0, 1, 1)));
+    EXPECT_TRUE(near(picture.At(16, row), Color{0.5F, 0, 0.5F, 1}));
+    EXPECT_TRUE(near(picture.At(48, row), Color{0.25F, 0.5F, 0.25F, 1}));
+    EXPECT_TRUE(near(picture.At(100, row), Color{0, 0, 1, 1}));
 }
 
 }  // namespace

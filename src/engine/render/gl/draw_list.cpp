@@ -67,9 +67,10 @@ void DrawList::Add(const MeshRenderer& renderer) {
     };
     const Mat4 world = Place(renderer);
     const float scale = std::max({Length(Vec3(world[0])), Length(Vec3(world[1])), Length(Vec3(world[2]))});
-    const MeshBuffer* normal = bufferAt(MeshDetail::Normal);
-    const Vec3 center(world * glm::vec4(normal->center, 1));
-    if (scale == 0 || !InView(center, normal->radius * scale + kCullingMargin)) return;
+    // The coarse mesh serves for the bounds, which the margin covers, so that finer ones are cut only when drawn.
+    const MeshBuffer* coarse = bufferAt(MeshDetail::Coarse);
+    const Vec3 center(world * glm::vec4(coarse->center, 1));
+    if (scale == 0 || !InView(center, coarse->radius * scale + kCullingMargin)) return;
 
     DrawItem& item = items.emplace_back();
     item.renderer = &renderer;
@@ -81,9 +82,9 @@ void DrawList::Add(const MeshRenderer& renderer) {
         detail = coarser;
         break;
     }
-    item.buffer = detail == MeshDetail::Normal ? normal : bufferAt(detail);
+    item.buffer = bufferAt(detail);
     // A shadow is only a dark patch on the ground.
-    if (renderer.castsShadow) item.shadowBuffer = detail == MeshDetail::Fine ? normal : bufferAt(MeshDetail::Coarse);
+    if (renderer.castsShadow) item.shadowBuffer = detail == MeshDetail::Fine ? bufferAt(MeshDetail::Normal) : coarse;
     item.mirrored = glm::determinant(glm::mat3(world)) < 0;
     PoseJoints(renderer, world, item);
 }
