@@ -1,3 +1,4 @@
+#include "engine/core/number_format.h"
 #include "engine/render/bitmap.h"
 #include "engine/ui/image.h"
 #include "game/character/rules/growth_rules.h"
@@ -7,6 +8,7 @@
 #include "game/foundation/rules/tables/level_csv_data.h"
 #include "game/foundation/rules/tables/pet_csv_data.h"
 #include "game/foundation/rules/tables/talent_csv_data.h"
+#include "game/modes/stage/stage_system.h"
 #include "game/screens/icons/character_icon_system.h"
 #include "game/screens/management/character_panel.h"
 #include "game/screens/management/stat_view.h"
@@ -70,6 +72,19 @@ TEST_F(ManagementTest, TheEvolutionTabOpensAtStageSix) {
     Info().clearedStageNum = 6;
     Tap("EvolutionTab");
     EXPECT_EQ(Count("EvolutionView"), 1);
+}
+
+TEST_F(ManagementTest, ALockedGirlsPriceFollowsTheStagesWonWhileHerStatsAreOpen) {
+    Select("Reaper");
+    game.Settle();
+    const StatView& view = The<StatView>();
+    const CharacterCsvData& row = *Girl("Reaper")->csvData;
+    for (const int ahead : {3, 1}) {
+        Info().clearedStageNum = row.openLevel - ahead;
+        StageSystem::instance->eventClearStage.Raise();
+        game.Settle();
+        EXPECT_EQ(view.textBuyPrice->text, FormatGrouped(CharacterBuyPrice(row, row.openLevel - ahead))) << ahead;
+    }
 }
 
 TEST_F(ManagementTest, StatsLeaveOutBattleBuffs) {

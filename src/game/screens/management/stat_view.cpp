@@ -12,6 +12,7 @@
 #include "game/foundation/rules/tables/character_csv_data.h"
 #include "game/foundation/screens/alert_ui.h"
 #include "game/foundation/screens/popup_confirm.h"
+#include "game/modes/stage/stage_system.h"
 #include "game/profile/server_action.h"
 #include "game/profile/user.h"
 
@@ -33,6 +34,10 @@ void StatView::Awake() {
     User::instance->userInfo->EventChangeStatAllAdd.Add(this, &StatView::RefreshInfos);
     buttonBuyNow->onClick.Add(this, &StatView::OnClickPopupBuy);
     popupBuyCharacter->eventOnConfirm.Add(this, &StatView::OnClickBuyConfirm);
+}
+
+void StatView::Start() {
+    if (type == Type::CharacterButton) StageSystem::instance->eventClearStage.Add(this, &StatView::OnClearStage);
 }
 
 void StatView::Follow(AttributeContainer& attr) {

@@ -42,6 +42,7 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
     void Follow(AttributeContainer& attr) override;
     void LateUpdate() override;
 
@@ -52,6 +53,8 @@ private:
     void ShowOwnership() const;
 
     void OnChangeTalent() { needRefreshInfos = true; }
+    /// A locked girl's price falls with every stage won, also while the view is open.
+    void OnClearStage() { needRefreshInfos = true; }
     void OnUpgradeAdventure(Adventure& adventure);
     void OnClickStatHelp();
     void OnClickPopupBuy();
