@@ -205,10 +205,17 @@ TEST_F(FrameRendererTest, StillSceneryIsDrawnAnewWhereCopyingItIsNoQuicker) {
     EXPECT_THAT(copied, testing::ElementsAre(0, 0, 3, 3, 0, 0));
     EXPECT_EQ(timed, 3);
 
-    // Another size is tried again.
+    // Another view is tried again, and so is the first one on coming back to it.
     for (int frame = 0; frame < 3; ++frame) paint(100, painter);
     EXPECT_EQ(painter.CopiedMeshes(), 3);
     EXPECT_EQ(timed, 5);
+    copied.clear();
+    for (int frame = 0; frame < 6; ++frame) {
+        paint(200, painter);
+        copied.push_back(painter.CopiedMeshes());
+    }
+    EXPECT_THAT(copied, testing::ElementsAre(0, 0, 3, 3, 0, 0));
+    EXPECT_EQ(timed, 8);
 }
 
 TEST_F(FrameRendererTest, ACapturedViewKeepsAnEmptyBackgroundTransparent) {

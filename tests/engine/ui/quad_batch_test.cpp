@@ -92,6 +92,10 @@ TEST_F(QuadBatchTest, TheKeptPictureBlendsOverTheFrameAsTheQuadsWould) {
     EXPECT_TRUE(near(picture.At(16, row), Color{0.5F, 0, 0.5F, 1}));
     EXPECT_TRUE(near(picture.At(48, row), Color{0.25F, 0.5F, 0.25F, 1}));
     EXPECT_TRUE(near(picture.At(100, row), Color{0, 0, 1, 1}));
+
+    // A quad that reaches far beyond the screen still covers it.
+    const Bitmap covered = Paint(batch, {{{{-1e12F, -1e12F}, {1e12F, 1e12F}}, Color{1, 0, 0, 0.5F}, std::nullopt}});
+    EXPECT_TRUE(near(covered.At(100, row), Color{0.5F, 0, 0.5F, 1}));
 }
 
 }  // namespace

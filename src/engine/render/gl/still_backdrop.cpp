@@ -73,10 +73,16 @@ bool StillBackdrop::CopyIn(const DrawList& list, std::span<const std::byte> view
     lastLooks_ = std::move(looks);
 
     const bool stable = stillRenderers == std::exchange(lastStill_, stillRenderers);
-    if (slowAt_ && *slowAt_ != size) slowAt_.reset();
-    if (refused_ || slowAt_ || stillTriangles < kTrianglesWorthKeeping) {
+    GLint bound = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
+    const Place place{size, bound == 0};
+    // A new scene or camera may have scenery that is worth keeping after all.
+    if (!sameView) std::erase_if(verdicts_, [](const Verdict& verdict) { return verdict.slow; });
+    const auto verdict = std::ranges::find(verdicts_, place, &Verdict::place);
+    const bool slow = verdict != verdicts_.end() && verdict->slow;
+    if (refused_ || slow || stillTriangles < kTrianglesWorthKeeping) {
         held_.clear();
-        if (refused_ || slowAt_) target_.reset();
+        if (refused_ || slow) target_.reset();
         return false;
     }
     // The picture holds as long as all in it are unchanged; what has come to rest since is drawn over it, until it
@@ -91,13 +97,15 @@ bool StillBackdrop::CopyIn(const DrawList& list, std::span<const std::byte> view
         // A picture redrawn each frame would cost more than it saves, so only a set that has stayed is drawn.
         if (!stable && !kept) return false;
         if (stable) {
-            const auto draw = [&] { Draw(still, background, size, paint); };
-            if (judgedAt_ == size) {
+            Prepare(size);
+            const auto draw = [&] { Draw(still, background, paint); };
+            if (verdict != verdicts_.end()) {
                 draw();
             } else {
                 drawMs_ = stopwatch_(draw);
                 copyMs_.reset();
                 copiesToTime_ = kCopiesTimed;
+                timedAt_ = place;
             }
             held_ = stillRenderers;
         }
@@ -105,11 +113,13 @@ bool StillBackdrop::CopyIn(const DrawList& list, std::span<const std::byte> view
 
     while (glGetError() != GL_NO_ERROR) {
     }
+    if (copiesToTime_ > 0 && timedAt_ != place) copiesToTime_ = 0;
     if (copiesToTime_ > 0) {
         const double copyMs = stopwatch_([&] { Copy(size); });
         copyMs_ = std::min(copyMs_.value_or(copyMs), copyMs);
-        --copiesToTime_;
+        if (--copiesToTime_ == 0) Judge(place);
     } else {
+        copyMs_.reset();
         Copy(size);
     }
     if (glGetError() != GL_NO_ERROR) {
@@ -119,19 +129,20 @@ bool StillBackdrop::CopyIn(const DrawList& list, std::span<const std::byte> view
         refused_ = true;
         return false;
     }
-    if (copiesToTime_ == 0 && copyMs_) {
-        judgedAt_ = size;
-        if (*copyMs_ >= drawMs_) {
-            // This frame has its copy already; the next ones are drawn whole.
-            LogInfo(
-                "copying still scenery ({:.1f} ms) is no quicker than drawing it ({:.1f} ms) here, so it is "
-                "drawn anew each frame",
-                *copyMs_, drawMs_);
-            slowAt_ = size;
-        }
-        copyMs_.reset();
-    }
     return true;
+}
+
+void StillBackdrop::Judge(const Place& place) {
+    // This frame has its copy already; after a verdict of slow, the next ones are drawn whole.
+    const bool slow = *copyMs_ >= drawMs_;
+    if (slow) {
+        LogInfo(
+            "copying still scenery ({:.1f} ms) is no quicker than drawing it ({:.1f} ms) here, so it is drawn "
+            "anew each frame",
+            *copyMs_, drawMs_);
+    }
+    verdicts_.push_back({place, slow});
+    copyMs_.reset();
 }
 
 void StillBackdrop::Copy(glm::ivec2 size) {
@@ -147,11 +158,13 @@ bool StillBackdrop::Holds(const DrawItem& item) const {
     return std::ranges::find(held_, item.renderer) != held_.end();
 }
 
-void StillBackdrop::Draw(const Items& still, Color background, glm::ivec2 size,
-                         const std::function<void(const Items&)>& paint) {
+void StillBackdrop::Prepare(glm::ivec2 size) {
     const GLenum depthFormat = GlStoredTarget::BoundDepthFormat();
     if (!target_ || target_->Size() != size || target_->DepthFormat() != depthFormat)
         target_.emplace(size.x, size.y, depthFormat);
+}
+
+void StillBackdrop::Draw(const Items& still, Color background, const std::function<void(const Items&)>& paint) {
     GLint earlier = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &earlier);
     glBindFramebuffer(GL_FRAMEBUFFER, target_->Name());

@@ -17,9 +17,9 @@ namespace lantern {
 /// a frame far faster than it fills the many small triangles of still scenery. Meshes drawn over it later meet the
 /// same depths, so the frame comes out as if it had been drawn whole.
 ///
-/// Not every target takes a copy quickly: a window's own buffers may be filled pixel by pixel. So at each size the
-/// first copies are timed against drawing the picture, and if they are no quicker, the scenery is drawn anew each
-/// frame until the size changes.
+/// Not every target takes a copy quickly: a window's own buffers may be filled pixel by pixel. So at each size, in the
+/// window and off screen, the first copies are timed against drawing the picture. Where they are no quicker, the
+/// scenery is drawn anew each frame until the view changes.
 class StillBackdrop {
 public:
     using Items = std::vector<const DrawItem*>;
@@ -47,9 +47,22 @@ private:
     /// The first copies after the picture was drawn are timed, and the quickest counts.
     static constexpr int kCopiesTimed = 2;
 
-    void Copy(glm::ivec2 size);
+    /// A size, and whether the target is the window's own.
+    struct Place {
+        glm::ivec2 size;
+        bool window = false;
+        bool operator==(const Place&) const = default;
+    };
+    struct Verdict {
+        Place place;
+        bool slow = false;
+    };
 
-    void Draw(const Items& still, Color background, glm::ivec2 size, const std::function<void(const Items&)>& paint);
+    void Copy(glm::ivec2 size);
+    void Judge(const Place& place);
+    void Prepare(glm::ivec2 size);
+
+    void Draw(const Items& still, Color background, const std::function<void(const Items&)>& paint);
 
     std::optional<GlStoredTarget> target_;
     /// The renderers in the picture, in drawing order; empty when there is none to copy.
@@ -62,13 +75,13 @@ private:
     bool refused_ = false;
 
     Stopwatch stopwatch_;
-    /// How long the picture took to draw, and the quickest of its copies so far.
+    /// How long the picture took to draw, and the quickest of its copies so far, while copies into `timedAt_` are
+    /// timed.
     double drawMs_ = 0;
     std::optional<double> copyMs_;
     int copiesToTime_ = 0;
-    /// The size at which copies were last timed, and the size at which they were found no quicker than drawing.
-    std::optional<glm::ivec2> judgedAt_;
-    std::optional<glm::ivec2> slowAt_;
+    Place timedAt_;
+    std::vector<Verdict> verdicts_;
 };
 
 }  // namespace lantern

@@ -1,6 +1,7 @@
 #include "engine/ui/paint/quad_batch.h"
 
 #include <bit>
+#include <cmath>
 #include <limits>
 #include <map>
 #include <string_view>
@@ -190,7 +191,15 @@ struct QuadBatch::State {
                     low = glm::min(low, pixel);
                     high = glm::max(high, pixel);
                 }
-                // A pixel is filled when its middle is inside, so a margin of one keeps every one that may be.
+                // A pixel is filled when its middle is inside, so a margin of one keeps every one that may be. Corners
+                // far off screen, or not numbers at all, count as the whole screen.
+                const glm::vec2 edge = glm::vec2(size) + 1.0F;
+                if (!std::isfinite(low.x + low.y + high.x + high.y)) {
+                    low = glm::vec2(-1);
+                    high = edge;
+                }
+                low = glm::clamp(low, glm::vec2(-1), edge);
+                high = glm::clamp(high, glm::vec2(-1), edge);
                 const PixelBox box{glm::ivec2(glm::floor(low)) - 1, glm::ivec2(glm::ceil(high)) + 1};
                 quads[quad] = {box.Intersect(clipBox), state ^ std::hash<std::string_view>()(AsText(corners))};
             }
@@ -228,7 +237,7 @@ struct QuadBatch::State {
     /// Lays the gathered frame through the kept picture: the quads over each changed area are drawn there again.
     void Lay() {
         const std::vector<TiledPicture::Quad> quads = Quads();
-        picture.Lay(size, quads, fresh, [&](const std::vector<TiledPicture::Redraw>& redraws) {
+        const bool laid = picture.Lay(size, quads, fresh, [&](const std::vector<TiledPicture::Redraw>& redraws) {
             runs.clear();
             indexes.clear();
             for (const TiledPicture::Redraw& redraw : redraws) {
@@ -242,7 +251,7 @@ struct QuadBatch::State {
             }
             Send();
         });
-        fresh = false;
+        fresh = fresh && !laid;
     }
 
     int DrawOf(int quad) const {

@@ -31,7 +31,8 @@ public:
     QuadBatch();
     ~QuadBatch();
 
-    /// Starts a frame over the bound target's viewport; its quads are seen through `viewProjection`.
+    /// Starts a frame over the bound target's viewport, which starts at the target's corner; its quads are seen
+    /// through `viewProjection`.
     void Begin(const Mat4& viewProjection);
     /// Later quads are cut to `box`, in pixels of the viewport, or not at all.
     void Clip(const std::optional<PixelBox>& box);

@@ -65,9 +65,9 @@ TiledPicture::TiledPicture() = default;
 
 TiledPicture::~TiledPicture() = default;
 
-void TiledPicture::Lay(glm::ivec2 size, std::span<const Quad> quads, bool fresh, const Painter& paint) {
+bool TiledPicture::Lay(glm::ivec2 size, std::span<const Quad> quads, bool fresh, const Painter& paint) {
     redrawn_ = covered_ = 0;
-    if (size.x <= 0 || size.y <= 0) return;
+    if (size.x <= 0 || size.y <= 0) return false;
     if (!picture_ || picture_->Size() != size) {
         picture_.emplace(size.x, size.y);
         fresh = true;
@@ -123,6 +123,7 @@ void TiledPicture::Lay(glm::ivec2 size, std::span<const Quad> quads, bool fresh,
     for (std::size_t tile = 0; tile < tileCount; ++tile) covered[tile] = counts[tile] > 0;
     covered_ = static_cast<int>(std::ranges::count(covered, 1));
     Show(Boxes(covered, tiles_, size));
+    return true;
 }
 
 void TiledPicture::Show(const std::vector<PixelBox>& boxes) {

@@ -49,8 +49,9 @@ public:
     ~TiledPicture();
 
     /// Brings the kept picture up to date with this frame's quads and lays it over the bound target. Nothing is
-    /// taken from earlier frames when `fresh`, or when the size has changed.
-    void Lay(glm::ivec2 size, std::span<const Quad> quads, bool fresh, const Painter& paint);
+    /// taken from earlier frames when `fresh`, or when the size has changed. False for an empty size, which keeps
+    /// nothing.
+    bool Lay(glm::ivec2 size, std::span<const Quad> quads, bool fresh, const Painter& paint);
 
     /// Tiles drawn again by the last `Lay`, and tiles that anything was over.
     int RedrawnTiles() const { return redrawn_; }
