@@ -128,7 +128,12 @@ children:
 TEST_F(FrameRendererTest, StillSceneryIsCopiedInAndRedrawnWhenItChanges) {
     LoadScene(std::string(kStillScenery));
     const Camera& camera = At<Camera>("Camera");
-    WorldPainter painter;
+    // The picture is drawn and copied twice while copies are timed, and a copy is the quicker, whatever the load.
+    int timed = 0;
+    WorldPainter painter([&](const std::function<void()>& work) {
+        work();
+        return timed++ == 0 ? 10.0 : 1.0;
+    });
     const auto paint = [&] {
         const GlFramebuffer target(200, 200);
         WorldPainter::Clear(camera.background);
@@ -176,6 +181,7 @@ TEST_F(FrameRendererTest, StillSceneryIsCopiedInAndRedrawnWhenItChanges) {
         EXPECT_TRUE(paint().bytes == paintWhole().bytes) << "at frame " << frame;
         EXPECT_EQ(painter.CopiedMeshes(), 3);
     }
+    EXPECT_EQ(timed, 3);
 }
 
 TEST_F(FrameRendererTest, StillSceneryIsDrawnAnewWhereCopyingItIsNoQuicker) {
