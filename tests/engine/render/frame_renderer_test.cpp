@@ -124,16 +124,22 @@ children:
     MeshRenderer: {model: {box: [0.3, 0.3, 0.3], color: "#888"}, materials: [Plain]}
 )";
 
+/// Does the work and counts it, but says that the first took `firstMs` and every later one `laterMs`: the kept
+/// scenery's drawing, then its copies.
+StillBackdrop::Stopwatch Stopwatch(int& timed, double firstMs, double laterMs) {
+    return [&timed, firstMs, laterMs](const std::function<void()>& work) {
+        work();
+        return timed++ == 0 ? firstMs : laterMs;
+    };
+}
+
 /// Scenery of many triangles is kept once it stands still; the frame must look as if it were drawn whole.
 TEST_F(FrameRendererTest, StillSceneryIsCopiedInAndRedrawnWhenItChanges) {
     LoadScene(std::string(kStillScenery));
     const Camera& camera = At<Camera>("Camera");
     // The picture is drawn and copied twice while copies are timed, and a copy is the quicker, whatever the load.
     int timed = 0;
-    WorldPainter painter([&](const std::function<void()>& work) {
-        work();
-        return timed++ == 0 ? 10.0 : 1.0;
-    });
+    WorldPainter painter(Stopwatch(timed, 10, 1));
     const auto paint = [&] {
         const GlFramebuffer target(200, 200);
         WorldPainter::Clear(camera.background);
@@ -188,11 +194,7 @@ TEST_F(FrameRendererTest, StillSceneryIsDrawnAnewWhereCopyingItIsNoQuicker) {
     LoadScene(std::string(kStillScenery));
     const Camera& camera = At<Camera>("Camera");
     int timed = 0;
-    WorldPainter painter([&](const std::function<void()>& work) {
-        work();
-        ++timed;
-        return 1.0;
-    });
+    WorldPainter painter(Stopwatch(timed, 1, 1));
     const auto paint = [&](int side, WorldPainter& by) {
         const GlFramebuffer target(side, side);
         WorldPainter::Clear(camera.background);
