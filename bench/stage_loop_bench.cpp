@@ -100,8 +100,9 @@ void DrawTheStageWorld(benchmark::State& state) {
     WorldPainter painter;
     DrawHalfOfTheStage(state, [&] {
         for (const auto& camera : Camera::All()) {
-            if (camera->clears) WorldPainter::Clear(camera->background.WithAlpha(1));
-            painter.Paint(*camera, {1280, 720}, camera->clears);
+            std::optional<Color> clearTo;
+            if (camera->clears) clearTo = camera->background.WithAlpha(1);
+            painter.Paint(*camera, {1280, 720}, clearTo);
         }
     });
 }

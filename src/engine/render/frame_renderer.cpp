@@ -26,8 +26,11 @@ void FrameRenderer::Draw() {
     }
     if (cameras.empty() || !cameras.front()->clears) WorldPainter::Clear(kBlack);
     for (const auto& camera : cameras) {
-        if (camera->clears) WorldPainter::Clear(camera->background.WithAlpha(1));
-        painters_->world.Paint(*camera, size, camera->clears && !multisampled);
+        std::optional<Color> clearTo;
+        if (camera->clears) clearTo = camera->background.WithAlpha(1);
+        // Still scenery cannot be copied into a target of several samples a pixel.
+        if (clearTo && multisampled) WorldPainter::Clear(*std::exchange(clearTo, std::nullopt));
+        painters_->world.Paint(*camera, size, clearTo);
     }
     if (multisampled) multisampled->CopyBack();
     multisampled.reset();

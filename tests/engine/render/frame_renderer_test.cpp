@@ -133,21 +133,23 @@ StillBackdrop::Stopwatch Stopwatch(int& timed, double firstMs, double laterMs) {
     };
 }
 
+/// Off screen, and laid out as a window may be: with a stencil, blue first and top row first.
+class StillSceneryTest : public FrameRendererTest, public testing::WithParamInterface<GlLayout> {};
+
 /// Scenery of many triangles is kept once it stands still; the frame must look as if it were drawn whole.
-TEST_F(FrameRendererTest, StillSceneryIsCopiedInAndRedrawnWhenItChanges) {
+TEST_P(StillSceneryTest, IsCopiedInAndRedrawnWhenItChanges) {
     LoadScene(std::string(kStillScenery));
     const Camera& camera = At<Camera>("Camera");
     // The picture is drawn and copied twice while copies are timed, and a copy is the quicker, whatever the load.
     int timed = 0;
     WorldPainter painter(Stopwatch(timed, 10, 1));
     const auto paint = [&] {
-        const GlFramebuffer target(200, 200);
-        WorldPainter::Clear(camera.background);
-        painter.Paint(camera, {200, 200}, true);
+        const GlFramebuffer target(200, 200, GetParam());
+        painter.Paint(camera, {200, 200}, camera.background);
         return target.Read();
     };
     const auto paintWhole = [&] {
-        const GlFramebuffer target(200, 200);
+        const GlFramebuffer target(200, 200, GetParam());
         WorldPainter::Clear(camera.background);
         WorldPainter().Paint(camera, {200, 200});
         return target.Read();
@@ -190,6 +192,9 @@ TEST_F(FrameRendererTest, StillSceneryIsCopiedInAndRedrawnWhenItChanges) {
     EXPECT_EQ(timed, 3);
 }
 
+INSTANTIATE_TEST_SUITE_P(Layouts, StillSceneryTest,
+                         testing::Values(GlLayout{}, GlLayout{GL_DEPTH24_STENCIL8, true, true}));
+
 TEST_F(FrameRendererTest, StillSceneryIsDrawnAnewWhereCopyingItIsNoQuicker) {
     LoadScene(std::string(kStillScenery));
     const Camera& camera = At<Camera>("Camera");
@@ -197,8 +202,7 @@ TEST_F(FrameRendererTest, StillSceneryIsDrawnAnewWhereCopyingItIsNoQuicker) {
     WorldPainter painter(Stopwatch(timed, 1, 1));
     const auto paint = [&](int side, WorldPainter& by) {
         const GlFramebuffer target(side, side);
-        WorldPainter::Clear(camera.background);
-        by.Paint(camera, {side, side}, true);
+        by.Paint(camera, {side, side}, camera.background);
         return target.Read();
     };
 

@@ -1,5 +1,9 @@
 #include "engine/render/gl/gl_objects.h"
 
+#include <GLES2/gl2ext.h>
+#include <GLES3/gl31.h>
+
+#include <cstring>
 #include <numeric>
 
 #include "engine/core/error.h"
@@ -32,6 +36,16 @@ void AttachStorage(GLuint renderbuffer, GLenum attachment, GLenum format, int wi
     glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
+}
+
+bool Offers(const char* extension) {
+    GLint count = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+    for (GLint index = 0; index < count; ++index) {
+        const auto* name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, index));
+        if (name != nullptr && std::strcmp(name, extension) == 0) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -96,11 +110,12 @@ void GlGeometry::DrawTriangles(int firstIndex, int indexCount) const {
                    reinterpret_cast<const void*>(firstIndex * sizeof(GLuint)));
 }
 
-GlStoredTarget::GlStoredTarget(int width, int height, GLenum depthFormat, int samples)
+GlStoredTarget::GlStoredTarget(int width, int height, GlLayout layout, int samples)
     : size_(width, height),
-      depthFormat_(depthFormat),
+      layout_(layout),
       name_(Generate<glGenFramebuffers, glDeleteFramebuffers>()),
-      color_(Generate<glGenRenderbuffers, glDeleteRenderbuffers>()),
+      color_(layout.bgra ? Generate<glGenTextures, glDeleteTextures>()
+                         : Generate<glGenRenderbuffers, glDeleteRenderbuffers>()),
       depth_(Generate<glGenRenderbuffers, glDeleteRenderbuffers>()) {
     GLint mostSamples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &mostSamples);
@@ -108,15 +123,27 @@ GlStoredTarget::GlStoredTarget(int width, int height, GLenum depthFormat, int sa
     GLint earlier = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &earlier);
     glBindFramebuffer(GL_FRAMEBUFFER, name_);
-    AttachStorage(color_, GL_COLOR_ATTACHMENT0, GL_RGBA8, width, height, samples);
-    AttachStorage(depth_, depthFormat == GL_DEPTH24_STENCIL8 ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT,
-                  depthFormat, width, height, samples);
+    if (layout.bgra) {
+        // Only a texture can be kept blue first.
+        GLint bound = 0;
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+        glBindTexture(GL_TEXTURE_2D, color_);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, width, height, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_, 0);
+        glBindTexture(GL_TEXTURE_2D, bound);
+    } else {
+        AttachStorage(color_, GL_COLOR_ATTACHMENT0, GL_RGBA8, width, height, samples);
+    }
+    AttachStorage(depth_, layout.depthFormat == GL_DEPTH24_STENCIL8 ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT,
+                  layout.depthFormat, width, height, samples);
+    if (layout.topFirst) glFramebufferParameteri(GL_FRAMEBUFFER, GL_FRAMEBUFFER_FLIP_Y_MESA, GL_TRUE);
     const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, earlier);
     if (!complete) throw Error("cannot draw off screen at {} x {}", width, height);
 }
 
-GLenum GlStoredTarget::BoundDepthFormat() {
+GlLayout GlLayout::OfBound() {
     GLint bound = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
     // The window's own buffers are named differently from those of a framebuffer object.
@@ -131,8 +158,25 @@ GLenum GlStoredTarget::BoundDepthFormat() {
     if (stencilKind != GL_NONE)
         glGetFramebufferAttachmentParameteriv(GL_DRAW_FRAMEBUFFER, stencil, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE,
                                               &stencilBits);
-    if (stencilBits > 0) return GL_DEPTH24_STENCIL8;
-    return depthBits > 24 ? GL_DEPTH_COMPONENT32F : depthBits > 16 ? GL_DEPTH_COMPONENT24 : GL_DEPTH_COMPONENT16;
+    GlLayout layout;
+    layout.depthFormat = stencilBits > 0  ? GL_DEPTH24_STENCIL8
+                         : depthBits > 24 ? GL_DEPTH_COMPONENT32F
+                         : depthBits > 16 ? GL_DEPTH_COMPONENT24
+                                          : GL_DEPTH_COMPONENT16;
+    // A driver that can keep rows top first keeps its windows' rows so, and their colour mostly blue first. Should a
+    // window differ, a copy from a target laid out this way is still right, only slower.
+    static const bool kCanTurn = Offers("GL_MESA_framebuffer_flip_y");
+    static const bool kCanSwap = Offers("GL_EXT_texture_format_BGRA8888");
+    if (!kCanTurn) return layout;
+    if (bound == 0) {
+        layout.topFirst = true;
+        layout.bgra = kCanSwap;
+    } else {
+        GLint turned = GL_FALSE;
+        glGetFramebufferParameteriv(GL_DRAW_FRAMEBUFFER, GL_FRAMEBUFFER_FLIP_Y_MESA, &turned);
+        layout.topFirst = turned == GL_TRUE;
+    }
+    return layout;
 }
 
 GlPicture::GlPicture(int width, int height)
@@ -149,8 +193,8 @@ GlPicture::GlPicture(int width, int height)
     if (!complete) throw Error("cannot draw into a picture of {} x {}", width, height);
 }
 
-GlFramebuffer::GlFramebuffer(int width, int height, int samples)
-    : target_(width, height, GL_DEPTH_COMPONENT24, samples) {
+GlFramebuffer::GlFramebuffer(int width, int height, GlLayout layout, int samples)
+    : target_(width, height, layout, samples) {
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &earlier_);
     glBindFramebuffer(GL_FRAMEBUFFER, target_.Name());
 }

@@ -87,22 +87,35 @@ private:
     GlName indexes_;
 };
 
-/// An off-screen target with 8-bit RGBA colour and depth in `depthFormat`, drawn into while it is bound.
+/// How a target keeps its pixels. A software rasteriser copies between targets of one layout as plain memory, and
+/// otherwise passes over every pixel.
+struct GlLayout {
+    GLenum depthFormat = GL_DEPTH_COMPONENT24;
+    /// Colour kept blue first, as a window's often is.
+    bool bgra = false;
+    /// Rows kept top first, as a window's are.
+    bool topFirst = false;
+
+    bool operator==(const GlLayout&) const = default;
+
+    /// That of the bound draw target, as near as an off-screen target can come to it. A copy of depths needs at
+    /// least the same depth format.
+    static GlLayout OfBound();
+};
+
+/// An off-screen target with 8-bit colour and depth, drawn into while it is bound.
 class GlStoredTarget {
 public:
-    /// `samples` is capped at what the driver offers.
-    GlStoredTarget(int width, int height, GLenum depthFormat = GL_DEPTH_COMPONENT24, int samples = 0);
+    /// `samples` is capped at what the driver offers, and is for a layout that is neither blue first nor top first.
+    explicit GlStoredTarget(int width, int height, GlLayout layout = {}, int samples = 0);
 
     glm::ivec2 Size() const { return size_; }
-    GLenum DepthFormat() const { return depthFormat_; }
+    const GlLayout& Layout() const { return layout_; }
     GLuint Name() const { return name_; }
-
-    /// The depth format of the bound draw target, which a copy of depths must match.
-    static GLenum BoundDepthFormat();
 
 private:
     glm::ivec2 size_;
-    GLenum depthFormat_;
+    GlLayout layout_;
     GlName name_;
     GlName color_;
     GlName depth_;
@@ -124,11 +137,12 @@ private:
     GlName target_;
 };
 
-/// An off-screen target with 8-bit RGBA colour and 24-bit depth. It is drawn into for as long as it lives;
+/// An off-screen target with 8-bit colour and depth, by default 24-bit. It is drawn into for as long as it lives;
 /// then the earlier target is again.
 class GlFramebuffer {
 public:
-    GlFramebuffer(int width, int height, int samples = 0);
+    GlFramebuffer(int width, int height, int samples = 0) : GlFramebuffer(width, height, GlLayout{}, samples) {}
+    GlFramebuffer(int width, int height, GlLayout layout, int samples = 0);
     ~GlFramebuffer();
 
     /// Not for a multisampled target.

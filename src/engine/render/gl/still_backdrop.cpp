@@ -88,7 +88,7 @@ bool StillBackdrop::CopyIn(const DrawList& list, std::span<const std::byte> view
     // The picture holds as long as all in it are unchanged; what has come to rest since is drawn over it, until it
     // is worth drawing the picture again.
     const bool kept = !held_.empty() && target_ && target_->Size() == size &&
-                      target_->DepthFormat() == GlStoredTarget::BoundDepthFormat() &&
+                      target_->Layout() == GlLayout::OfBound() &&
                       std::ranges::all_of(held_, [&](const MeshRenderer* held) {
                           return std::ranges::find(stillRenderers, held) != stillRenderers.end();
                       });
@@ -147,7 +147,9 @@ void StillBackdrop::Judge(const Place& place) {
 
 void StillBackdrop::Copy(glm::ivec2 size) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, target_->Name());
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT,
+    // Stencils go along, though nothing uses them: a copy of only part of a pixel's depth and stencil is slower.
+    const GLbitfield stencil = target_->Layout().depthFormat == GL_DEPTH24_STENCIL8 ? GL_STENCIL_BUFFER_BIT : 0;
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | stencil,
                       GL_NEAREST);
     GLint drawn = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawn);
@@ -159,9 +161,8 @@ bool StillBackdrop::Holds(const DrawItem& item) const {
 }
 
 void StillBackdrop::Prepare(glm::ivec2 size) {
-    const GLenum depthFormat = GlStoredTarget::BoundDepthFormat();
-    if (!target_ || target_->Size() != size || target_->DepthFormat() != depthFormat)
-        target_.emplace(size.x, size.y, depthFormat);
+    const GlLayout layout = GlLayout::OfBound();
+    if (!target_ || target_->Size() != size || target_->Layout() != layout) target_.emplace(size.x, size.y, layout);
 }
 
 void StillBackdrop::Draw(const Items& still, Color background, const std::function<void(const Items&)>& paint) {

@@ -29,10 +29,11 @@ public:
     /// Without a stopwatch, the time is that of the wall clock, waiting for the rasteriser before and after.
     explicit StillBackdrop(Stopwatch stopwatch = {});
 
-    /// Called on a target just cleared to `background`, with `view` holding all that the list's meshes are drawn
-    /// with besides their own. Picks the still items, redraws them with `paint` into the backdrop when they have
-    /// changed, and copies the backdrop in. False when the whole list is to be drawn: too little is still, or the
-    /// bound target cannot take the backdrop's depths.
+    /// Called on a target that is to show `background` behind the list, with `view` holding all that the list's
+    /// meshes are drawn with besides their own. Picks the still items, redraws them with `paint` into the backdrop
+    /// when they have changed, and copies the backdrop over the whole target, colours and depths. False when nothing
+    /// was copied, and the target is to be cleared and the whole list drawn: too little is still, or the bound target
+    /// cannot take the backdrop's depths.
     bool CopyIn(const DrawList& list, std::span<const std::byte> view, Color background, glm::ivec2 size,
                 const std::function<void(const Items&)>& paint);
 

@@ -36,11 +36,14 @@ void WorldPainter::Clear(Color color) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void WorldPainter::Paint(const Camera& camera, glm::ivec2 size, bool cleared) {
+void WorldPainter::Paint(const Camera& camera, glm::ivec2 size, std::optional<Color> clearTo) {
     buffers_.DropUnused();
     copied_ = 0;
     DrawList list(camera, size, buffers_);
-    if (list.items.empty() && list.particleSystems.empty()) return;
+    if (list.items.empty() && list.particleSystems.empty()) {
+        if (clearTo) Clear(*clearTo);
+        return;
+    }
     std::ranges::stable_sort(list.items, {}, &DrawItem::distance);
 
     const Light fallback;
@@ -55,13 +58,15 @@ void WorldPainter::Paint(const Camera& camera, glm::ivec2 size, bool cleared) {
              kOutlineShare * static_cast<float>(size.y)};
 
     glViewport(0, 0, size.x, size.y);
-    glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     const auto paint = [this](const StillBackdrop::Items& items) { PaintSolids(items); };
-    const bool copied = cleared && backdrop_.CopyIn(list, std::as_bytes(std::span(&view_, 1)),
-                                                    camera.background.WithAlpha(1), size, paint);
+    const bool copied = clearTo && backdrop_.CopyIn(list, std::as_bytes(std::span(&view_, 1)), *clearTo, size, paint);
+    if (!copied) {
+        if (clearTo) Clear(*clearTo);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
     StillBackdrop::Items solids;
     for (const DrawItem& item : list.items) {
         if (!copied || !backdrop_.Holds(item)) solids.push_back(&item);

@@ -19,9 +19,8 @@ public:
     /// Fills the bound target with a colour.
     static void Clear(Color color);
 
-    /// `cleared` tells that the target was just filled with the camera's background, so that still scenery may be
-    /// copied in rather than drawn.
-    void Paint(const Camera& camera, glm::ivec2 size, bool cleared = false);
+    /// With `clearTo`, the target is first filled with that colour, unless still scenery is copied in over all of it.
+    void Paint(const Camera& camera, glm::ivec2 size, std::optional<Color> clearTo = std::nullopt);
 
     /// How many meshes of the last frame were copied in with the still scenery.
     std::size_t CopiedMeshes() const { return copied_; }
