@@ -25,12 +25,20 @@ void FrameRenderer::Draw() {
         multisampled.emplace(size.x, size.y, samples);
     }
     if (cameras.empty() || !cameras.front()->clears) WorldPainter::Clear(kBlack);
+    // Where the frame is still a copy of kept scenery, the interface over it can be kept over a copy too.
+    std::optional<Underlay> underlay;
     for (const auto& camera : cameras) {
         std::optional<Color> clearTo;
         if (camera->clears) clearTo = camera->background.WithAlpha(1);
         // Still scenery cannot be copied into a target of several samples a pixel.
         if (clearTo && multisampled) WorldPainter::Clear(*std::exchange(clearTo, std::nullopt));
         painters_->world.Paint(*camera, size, clearTo);
+        if (camera->clears) {
+            underlay = painters_->world.Kept();
+        } else if (underlay) {
+            const auto& drawn = painters_->world.DrawnOver();
+            underlay->drawnOver.insert(underlay->drawnOver.end(), drawn.begin(), drawn.end());
+        }
     }
     if (multisampled) multisampled->CopyBack();
     multisampled.reset();
@@ -38,7 +46,7 @@ void FrameRenderer::Draw() {
     glFlush();
 
     glViewport(0, 0, size.x, size.y);
-    painters_->ui.Draw();
+    painters_->ui.Draw(underlay ? &*underlay : nullptr);
 }
 
 Bitmap FrameRenderer::Capture() {

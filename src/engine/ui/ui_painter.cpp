@@ -11,12 +11,12 @@
 
 namespace lantern {
 
-void UiPainter::Draw() {
+void UiPainter::Draw(const Underlay* underlay) {
     const Vec2 size = Screen::Current().Size();
     batch_.Begin(glm::ortho(0.0F, size.x, 0.0F, size.y));
     DrawTextMeshes();
     DrawCanvases();
-    batch_.End();
+    batch_.End(underlay);
 }
 
 void UiPainter::DrawTextMeshes() {

@@ -8,7 +8,8 @@ namespace lantern {
 /// A GL context must be current for as long as it lives.
 class UiPainter {
 public:
-    void Draw();
+    /// With an underlay, the parts of the interface over it that nothing else was drawn under are kept with it.
+    void Draw(const Underlay* underlay = nullptr);
 
 private:
     void DrawTextMeshes();

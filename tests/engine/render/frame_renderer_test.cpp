@@ -230,6 +230,59 @@ TEST_F(FrameRendererTest, StillSceneryIsDrawnAnewWhereCopyingItIsNoQuicker) {
     EXPECT_EQ(timed, 8);
 }
 
+/// The interface over kept scenery is kept too, over a copy of it, wherever nothing else was drawn; so all else that
+/// is drawn must lie in the boxes that the painter tells of.
+TEST_F(FrameRendererTest, AllThatIsDrawnOverKeptSceneryLiesInTheBoxesToldOf) {
+    LoadScene(std::string(kStillScenery) + R"(
+  Lamp:
+    position: [1.2, 0.5, -2.2]
+    MeshRenderer:
+      model: {parts: [{box: [0.1, 0.1, 0.1], color: "#fff"}, {disc: 0.35, halo: true, glow: 1, turn: [-90, 0, 0], at: [0.3, 0, 0], color: "#ff0"}]}
+  Sparks:
+    position: [-2, 1, 1]
+    ParticleSystem: {shape: Disc, additive: false, burst: 8, speed: 1.5, size: 0.15, colors: ["#ff0"]}
+)");
+    const Camera& camera = At<Camera>("Camera");
+    int timed = 0;
+    WorldPainter painter(Stopwatch(timed, 10, 1));
+    constexpr int kSide = 200;
+    At<Animation>("Ball").Play("Away");
+    for (int frame = 0; frame < 6; ++frame) {
+        scene.Find("Ball")->SetPosition({0.3F * static_cast<float>(frame) - 1, 0.5F, 0});
+        RunFrames(3);
+        const GlFramebuffer target(kSide, kSide);
+        painter.Paint(camera, {kSide, kSide}, camera.background);
+        const Bitmap picture = target.Read();
+        const std::optional<Underlay> kept = painter.Kept();
+        if (frame < 2) continue;
+        ASSERT_TRUE(kept) << "at frame " << frame;
+
+        Bitmap scenery(kSide, kSide);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, kept->picture->Name());
+        glReadPixels(0, 0, kSide, kSide, GL_RGBA, GL_UNSIGNED_BYTE, scenery.bytes.data());
+        int changed = 0;
+        int boxed = 0;
+        for (int y = 0; y < kSide; ++y) {
+            for (int x = 0; x < kSide; ++x) {
+                const bool inBox = std::ranges::any_of(kept->drawnOver, [&](const PixelBox& box) {
+                    return x >= box.low.x && x < box.high.x && y >= box.low.y && y < box.high.y;
+                });
+                boxed += inBox ? 1 : 0;
+                // The picture reads top row first, the scenery bottom row first.
+                const auto pixel = [&](const Bitmap& bitmap, int row) {
+                    return std::span(bitmap.bytes).subspan(std::size_t{4} * (row * kSide + x), 4);
+                };
+                if (std::ranges::equal(pixel(picture, kSide - 1 - y), pixel(scenery, y))) continue;
+                ++changed;
+                ASSERT_TRUE(inBox) << "at frame " << frame << ", pixel " << x << ", " << y;
+            }
+        }
+        // The ball, its shadow, the stone, the halo and the sparks; and much is left to copy.
+        EXPECT_GT(changed, 1000) << "at frame " << frame;
+        EXPECT_LT(boxed, kSide * kSide * 2 / 3) << "at frame " << frame;
+    }
+}
+
 TEST_F(FrameRendererTest, ACapturedViewKeepsAnEmptyBackgroundTransparent) {
     At<Camera>("Camera").background = kClear;
     const Bitmap icon = At<Camera>("Camera").Capture(64, 64);

@@ -21,25 +21,38 @@ struct Square {
 
 class QuadBatchTest : public testing::Test {
 protected:
-    /// One frame of plain squares over a blue ground, a pixel to a unit.
-    static Bitmap Paint(QuadBatch& batch, const std::vector<Square>& squares) {
+    /// One frame of plain squares over a blue ground, a pixel to a unit; or over a copy of the underlay's picture,
+    /// with red where it tells that something was drawn over it.
+    static Bitmap Paint(QuadBatch& batch, const std::vector<Square>& squares, const Underlay* underlay = nullptr,
+                        bool keepOver = true) {
         const GlFramebuffer target(kSize.x, kSize.y);
         glViewport(0, 0, kSize.x, kSize.y);
         glClearColor(0, 0, 1, 1);
         glClear(GL_COLOR_BUFFER_BIT);
+        if (underlay) {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, underlay->picture->Name());
+            glBlitFramebuffer(0, 0, kSize.x, kSize.y, 0, 0, kSize.x, kSize.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            glEnable(GL_SCISSOR_TEST);
+            glClearColor(1, 0, 0, 1);
+            for (const PixelBox& box : underlay->drawnOver) {
+                glScissor(box.low.x, box.low.y, box.high.x - box.low.x, box.high.y - box.low.y);
+                glClear(GL_COLOR_BUFFER_BIT);
+            }
+            glDisable(GL_SCISSOR_TEST);
+        }
         batch.Begin(glm::ortho(0.0F, float{kSize.x}, 0.0F, float{kSize.y}));
         for (const Square& square : squares) {
             batch.Clip(square.clip);
             batch.Add(Mat4(1), square.area, batch.PatchOf(Sprite(), 1), square.color);
         }
-        batch.End();
+        batch.End(keepOver ? underlay : nullptr);
         return target.Read();
     }
 
-    /// The same frame from a batch that has kept nothing.
-    static Bitmap PaintAfresh(const std::vector<Square>& squares) {
+    /// The same frame from a batch that has kept nothing and blends every quad over the frame.
+    static Bitmap PaintAfresh(const std::vector<Square>& squares, const Underlay* underlay = nullptr) {
         QuadBatch fresh;
-        return Paint(fresh, squares);
+        return Paint(fresh, squares, underlay, false);
     }
 
     const OffscreenContext context;
@@ -78,6 +91,58 @@ TEST_F(QuadBatchTest, KeptTilesGiveTheFrameDrawnAfreshAndOnlyWhatChangedIsDrawnA
         EXPECT_TRUE(kept.bytes == PaintAfresh(squares).bytes) << change.what;
         EXPECT_GT(batch.RedrawnTiles(), 0) << change.what;
         EXPECT_LT(batch.RedrawnTiles(), kAllTiles / 2) << change.what;
+    }
+}
+
+TEST_F(QuadBatchTest, OverAnUnderlayTilesOverNothingElseAreCopiedInAndGiveTheSameFrame) {
+    // Two colours of scenery, one above the other.
+    const GlStoredTarget scenery(kSize.x, kSize.y);
+    const auto paintScenery = [&](Color low, Color high) {
+        const GlFramebuffer bound(1, 1);
+        glBindFramebuffer(GL_FRAMEBUFFER, scenery.Name());
+        glEnable(GL_SCISSOR_TEST);
+        for (const auto& [color, y] : {std::pair(low, 0), std::pair(high, kSize.y / 2)}) {
+            glScissor(0, y, kSize.x, kSize.y / 2);
+            glClearColor(color.r, color.g, color.b, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        glDisable(GL_SCISSOR_TEST);
+    };
+    paintScenery(Color{0, 0.5F, 0, 1}, Color{0.5F, 0.5F, 0, 1});
+    Underlay underlay{&scenery, 1, {{{70, 30}, {90, 50}}}};
+    std::vector<Square> squares{
+        {{{10, 10}, {120, 100}}, Color{1, 1, 1, 0.5F}, std::nullopt},
+        {{{140, 20}, {240, 110}}, Color{0, 0, 1, 0.25F}, std::nullopt},
+    };
+    // Of the 98 tiles under the squares, 6 at most are under the drawing.
+    constexpr int kCopiedAtLeast = 92;
+
+    struct Step {
+        const char* what;
+        std::function<void()> make;
+    };
+    const std::vector<Step> steps{
+        {"the first frame", [] {}},
+        {"the same again", [] {}},
+        {"a square moves",
+         [&] {
+             squares[1].area = {{150, 20}, {250, 110}};
+         }},
+        {"the drawing moves",
+         [&] {
+             underlay.drawnOver = {{{160, 60}, {170, 70}}};
+         }},
+        {"the scenery changes",
+         [&] {
+             paintScenery(Color{0.25F, 0, 0.5F, 1}, Color{1, 1, 1, 1});
+             ++underlay.serial;
+         }},
+    };
+    for (const Step& step : steps) {
+        step.make();
+        const Bitmap kept = Paint(batch, squares, &underlay);
+        EXPECT_TRUE(kept.bytes == PaintAfresh(squares, &underlay).bytes) << step.what;
+        EXPECT_GE(batch.CopiedTiles(), kCopiedAtLeast) << step.what;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/render/gl/draw_list.h"
 
 #include <glm/gtc/quaternion.hpp>
+#include <limits>
 
 #include "engine/animation/clip_player.h"
 #include "engine/render/camera.h"
@@ -15,6 +16,8 @@ namespace {
 constexpr float kUnseenStray = 1.52F;
 /// Room for poses and shadows, which reach beyond a mesh at rest.
 constexpr float kCullingMargin = 1.5F;
+/// Pixels around a box on screen, for the rounding of the rasteriser and of the box's own corners.
+constexpr int kBoxMargin = 2;
 /// A figure that faces the camera all but squarely is not mirrored.
 constexpr float kFlipFrom = 0.3F;
 
@@ -103,6 +106,26 @@ Mat4 DrawList::Place(const MeshRenderer& renderer) const {
     }
     world[3] = position;
     return world;
+}
+
+std::optional<PixelBox> DrawList::ScreenBox(const Mat4& viewProjection, glm::ivec2 size, std::span<const Vec3> points) {
+    const PixelBox whole{{0, 0}, size};
+    glm::vec2 low(std::numeric_limits<float>::max());
+    glm::vec2 high(std::numeric_limits<float>::lowest());
+    for (const Vec3& point : points) {
+        const glm::vec4 clip = viewProjection * glm::vec4(point, 1);
+        // Not greater also for a coordinate that is not a number.
+        if (!(clip.w > 1e-6F)) return whole;
+        const glm::vec2 at = (glm::vec2(clip) / clip.w * 0.5F + 0.5F) * glm::vec2(size);
+        if (!(std::abs(at.x) < 1e7F && std::abs(at.y) < 1e7F)) return whole;
+        low = glm::min(low, at);
+        high = glm::max(high, at);
+    }
+    if (points.empty()) return std::nullopt;
+    const PixelBox box =
+        PixelBox{glm::ivec2(glm::floor(low)) - kBoxMargin, glm::ivec2(glm::ceil(high)) + kBoxMargin}.Intersect(whole);
+    if (box.IsEmpty()) return std::nullopt;
+    return box;
 }
 
 bool DrawList::InView(Vec3 center, float radius) const {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "engine/render/gl/mesh_buffers.h"
+#include "engine/render/gl/underlay.h"
 #include "engine/render/mesh_renderer.h"
 
 namespace lantern {
@@ -28,6 +30,10 @@ struct DrawItem {
 class DrawList {
 public:
     DrawList(const Camera& camera, glm::ivec2 size, MeshBuffers& buffers);
+
+    /// The pixels of a picture of `size` that hold every point that `viewProjection` takes `points` to, and a little
+    /// more; the whole picture when one lies behind the eye. None when they are all off it.
+    static std::optional<PixelBox> ScreenBox(const Mat4& viewProjection, glm::ivec2 size, std::span<const Vec3> points);
 
     Mat4 viewProjection;
     Quat eyeRotation;

@@ -135,8 +135,11 @@ GlStoredTarget::GlStoredTarget(int width, int height, GlLayout layout, int sampl
     } else {
         AttachStorage(color_, GL_COLOR_ATTACHMENT0, GL_RGBA8, width, height, samples);
     }
-    AttachStorage(depth_, layout.depthFormat == GL_DEPTH24_STENCIL8 ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT,
-                  layout.depthFormat, width, height, samples);
+    if (layout.depthFormat != GL_NONE) {
+        AttachStorage(depth_,
+                      layout.depthFormat == GL_DEPTH24_STENCIL8 ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT,
+                      layout.depthFormat, width, height, samples);
+    }
     if (layout.topFirst) glFramebufferParameteri(GL_FRAMEBUFFER, GL_FRAMEBUFFER_FLIP_Y_MESA, GL_TRUE);
     const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, earlier);
@@ -149,20 +152,23 @@ GlLayout GlLayout::OfBound() {
     // The window's own buffers are named differently from those of a framebuffer object.
     const GLenum depth = bound == 0 ? GL_DEPTH : GL_DEPTH_ATTACHMENT;
     const GLenum stencil = bound == 0 ? GL_STENCIL : GL_STENCIL_ATTACHMENT;
-    GLint depthBits = 0;
-    GLint stencilBits = 0;
-    glGetFramebufferAttachmentParameteriv(GL_DRAW_FRAMEBUFFER, depth, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &depthBits);
-    GLint stencilKind = GL_NONE;
-    glGetFramebufferAttachmentParameteriv(GL_DRAW_FRAMEBUFFER, stencil, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE,
-                                          &stencilKind);
-    if (stencilKind != GL_NONE)
-        glGetFramebufferAttachmentParameteriv(GL_DRAW_FRAMEBUFFER, stencil, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE,
-                                              &stencilBits);
+    // Sizes may be asked only of what is attached.
+    const auto bits = [](GLenum attachment, GLenum size) {
+        GLint kind = GL_NONE;
+        glGetFramebufferAttachmentParameteriv(GL_DRAW_FRAMEBUFFER, attachment, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE,
+                                              &kind);
+        GLint count = 0;
+        if (kind != GL_NONE) glGetFramebufferAttachmentParameteriv(GL_DRAW_FRAMEBUFFER, attachment, size, &count);
+        return count;
+    };
+    const GLint depthBits = bits(depth, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE);
+    const GLint stencilBits = bits(stencil, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE);
     GlLayout layout;
     layout.depthFormat = stencilBits > 0  ? GL_DEPTH24_STENCIL8
                          : depthBits > 24 ? GL_DEPTH_COMPONENT32F
                          : depthBits > 16 ? GL_DEPTH_COMPONENT24
-                                          : GL_DEPTH_COMPONENT16;
+                         : depthBits > 0  ? GL_DEPTH_COMPONENT16
+                                          : GL_NONE;
     // A driver that can keep rows top first keeps its windows' rows so, and their colour mostly blue first. Should a
     // window differ, a copy from a target laid out this way is still right, only slower.
     static const bool kCanTurn = Offers("GL_MESA_framebuffer_flip_y");
@@ -206,7 +212,11 @@ GlFramebuffer::~GlFramebuffer() {
 Bitmap GlFramebuffer::Read() const {
     const glm::ivec2 size = target_.Size();
     Bitmap picture(size.x, size.y);
+    GLint reading = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target_.Name());
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.bytes.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, reading);
     // GL hands over the bottom row first.
     const auto row = [&](int y) { return picture.bytes.data() + std::size_t{4} * size.x * y; };
     for (int y = 0; y < size.y / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(size.y - 1 - y));

@@ -90,6 +90,7 @@ private:
 /// How a target keeps its pixels. A software rasteriser copies between targets of one layout as plain memory, and
 /// otherwise passes over every pixel.
 struct GlLayout {
+    /// `GL_NONE` for colour alone.
     GLenum depthFormat = GL_DEPTH_COMPONENT24;
     /// Colour kept blue first, as a window's often is.
     bool bgra = false;

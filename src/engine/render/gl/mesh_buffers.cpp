@@ -22,6 +22,44 @@ T EntryOr(const std::vector<T>& list, std::size_t index, T fallback) {
 
 std::uint64_t madeSoFar = 0;
 
+/// Halos within a cell of this many units share a box.
+constexpr float kHaloCell = 1;
+
+/// A box around the vertices that each joint carries.
+std::vector<MeshBuffer::JointBox> JointBoxesOf(const Mesh& mesh) {
+    std::map<int, MeshBuffer::JointBox> boxes;
+    for (std::size_t index = 0; index < mesh.vertices.size(); ++index) {
+        const int joint = EntryOr(mesh.joints, index, 0);
+        const Vec3 vertex = mesh.vertices[index];
+        const auto [entry, made] = boxes.try_emplace(joint, MeshBuffer::JointBox{joint, vertex, vertex});
+        entry->second.low = glm::min(entry->second.low, vertex);
+        entry->second.high = glm::max(entry->second.high, vertex);
+    }
+    std::vector<MeshBuffer::JointBox> list;
+    for (const auto& [joint, box] : boxes) list.push_back(box);
+    return list;
+}
+
+/// Boxes around whole halo triangles, by the cell that each one's middle lies in.
+std::vector<MeshBuffer::JointBox> HaloBoxesOf(const Mesh& mesh) {
+    std::map<std::tuple<int, int, int>, MeshBuffer::JointBox> boxes;
+    const std::vector<int>& triangles = mesh.haloTriangles;
+    for (std::size_t first = 0; first + 2 < triangles.size(); first += 3) {
+        const std::array<Vec3, 3> corners{mesh.vertices.at(triangles[first]), mesh.vertices.at(triangles[first + 1]),
+                                          mesh.vertices.at(triangles[first + 2])};
+        const glm::ivec3 cell(glm::floor((corners[0] + corners[1] + corners[2]) / (3 * kHaloCell)));
+        const auto [entry, made] =
+            boxes.try_emplace({cell.x, cell.y, cell.z}, MeshBuffer::JointBox{0, corners[0], corners[0]});
+        for (const Vec3& corner : corners) {
+            entry->second.low = glm::min(entry->second.low, corner);
+            entry->second.high = glm::max(entry->second.high, corner);
+        }
+    }
+    std::vector<MeshBuffer::JointBox> list;
+    for (const auto& [cell, box] : boxes) list.push_back(box);
+    return list;
+}
+
 }  // namespace
 
 MeshBuffer::MeshBuffer(const Mesh& mesh)
@@ -43,6 +81,8 @@ MeshBuffer::MeshBuffer(const Mesh& mesh)
     }
     center = (low + high) / 2.0F;
     radius = Distance(low, center);
+    jointBoxes = JointBoxesOf(mesh);
+    haloBoxes = HaloBoxesOf(mesh);
 
     std::vector<GLuint> indexes(mesh.triangles.begin(), mesh.triangles.end());
     indexes.insert(indexes.end(), mesh.haloTriangles.begin(), mesh.haloTriangles.end());

@@ -29,6 +29,18 @@ public:
     Vec3 center{0};
     float radius = 0;
 
+    /// A box around some of the mesh at rest, which moves with one joint.
+    struct JointBox {
+        int joint = 0;
+        Vec3 low{0};
+        Vec3 high{0};
+    };
+    /// Around the vertices that each joint carries.
+    std::vector<JointBox> jointBoxes;
+    /// Around the halo triangles, each box around those whose middles share a cell: halos are often small and far
+    /// apart. For a mesh of one joint.
+    std::vector<JointBox> haloBoxes;
+
 private:
     GlGeometry geometry_;
     int solidCount_;

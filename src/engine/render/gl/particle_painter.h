@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/gl/draw_list.h"
 #include "engine/render/gl/gl_objects.h"
 #include "engine/render/particle_system.h"
 
@@ -10,7 +11,9 @@ class ParticlePainter {
 public:
     ParticlePainter();
 
-    void Paint(std::span<const ParticleSystem* const> systems, const Mat4& viewProjection, Quat eyeRotation);
+    /// Adds a box around each particle, in pixels of a picture of `size`, to `drawnOver`.
+    void Paint(std::span<const ParticleSystem* const> systems, const Mat4& viewProjection, Quat eyeRotation,
+               glm::ivec2 size, std::vector<PixelBox>& drawnOver);
 
 private:
     struct Vertex {

@@ -76,19 +76,19 @@ bool StillBackdrop::CopyIn(const DrawList& list, std::span<const std::byte> view
     GLint bound = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
     const Place place{size, bound == 0};
+    const GlLayout layout = GlLayout::OfBound();
     // A new scene or camera may have scenery that is worth keeping after all.
     if (!sameView) std::erase_if(verdicts_, [](const Verdict& verdict) { return verdict.slow; });
     const auto verdict = std::ranges::find(verdicts_, place, &Verdict::place);
     const bool slow = verdict != verdicts_.end() && verdict->slow;
-    if (refused_ || slow || stillTriangles < kTrianglesWorthKeeping) {
+    if (refused_ || slow || stillTriangles < kTrianglesWorthKeeping || layout.depthFormat == GL_NONE) {
         held_.clear();
         if (refused_ || slow) target_.reset();
         return false;
     }
     // The picture holds as long as all in it are unchanged; what has come to rest since is drawn over it, until it
     // is worth drawing the picture again.
-    const bool kept = !held_.empty() && target_ && target_->Size() == size &&
-                      target_->Layout() == GlLayout::OfBound() &&
+    const bool kept = !held_.empty() && target_ && target_->Size() == size && target_->Layout() == layout &&
                       std::ranges::all_of(held_, [&](const MeshRenderer* held) {
                           return std::ranges::find(stillRenderers, held) != stillRenderers.end();
                       });
@@ -97,7 +97,7 @@ bool StillBackdrop::CopyIn(const DrawList& list, std::span<const std::byte> view
         // A picture redrawn each frame would cost more than it saves, so only a set that has stayed is drawn.
         if (!stable && !kept) return false;
         if (stable) {
-            Prepare(size);
+            Prepare(size, layout);
             const auto draw = [&] { Draw(still, background, paint); };
             if (verdict != verdicts_.end()) {
                 draw();
@@ -127,6 +127,7 @@ bool StillBackdrop::CopyIn(const DrawList& list, std::span<const std::byte> view
             "the window keeps its depths in a form that cannot take a copy, so still scenery is drawn anew each "
             "frame");
         refused_ = true;
+        held_.clear();
         return false;
     }
     return true;
@@ -160,8 +161,7 @@ bool StillBackdrop::Holds(const DrawItem& item) const {
     return std::ranges::find(held_, item.renderer) != held_.end();
 }
 
-void StillBackdrop::Prepare(glm::ivec2 size) {
-    const GlLayout layout = GlLayout::OfBound();
+void StillBackdrop::Prepare(glm::ivec2 size, const GlLayout& layout) {
     if (!target_ || target_->Size() != size || target_->Layout() != layout) target_.emplace(size.x, size.y, layout);
 }
 
@@ -169,6 +169,7 @@ void StillBackdrop::Draw(const Items& still, Color background, const std::functi
     GLint earlier = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &earlier);
     glBindFramebuffer(GL_FRAMEBUFFER, target_->Name());
+    ++serial_;
     glClearColor(background.r, background.g, background.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     paint(still);

@@ -39,6 +39,9 @@ public:
 
     /// Whether `item` came with the backdrop this frame.
     bool Holds(const DrawItem& item) const;
+    /// The picture that was copied in this frame, if any, and a count of its drawings.
+    const GlStoredTarget* Picture() const { return held_.empty() ? nullptr : &*target_; }
+    std::uint64_t Serial() const { return serial_; }
 
 private:
     using Look = std::vector<std::byte>;
@@ -61,7 +64,7 @@ private:
 
     void Copy(glm::ivec2 size);
     void Judge(const Place& place);
-    void Prepare(glm::ivec2 size);
+    void Prepare(glm::ivec2 size, const GlLayout& layout);
 
     void Draw(const Items& still, Color background, const std::function<void(const Items&)>& paint);
 
@@ -74,6 +77,7 @@ private:
     Look lastView_;
     /// Set when the bound target refused the depths; from then on every frame is drawn whole.
     bool refused_ = false;
+    std::uint64_t serial_ = 0;
 
     Stopwatch stopwatch_;
     /// How long the picture took to draw, and the quickest of its copies so far, while copies into `timedAt_` are

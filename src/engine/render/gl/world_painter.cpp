@@ -1,6 +1,7 @@
 #include "engine/render/gl/world_painter.h"
 
 #include <glm/gtc/quaternion.hpp>
+#include <limits>
 
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
@@ -39,6 +40,7 @@ void WorldPainter::Clear(Color color) {
 void WorldPainter::Paint(const Camera& camera, glm::ivec2 size, std::optional<Color> clearTo) {
     buffers_.DropUnused();
     copied_ = 0;
+    drawnOver_.clear();
     DrawList list(camera, size, buffers_);
     if (list.items.empty() && list.particleSystems.empty()) {
         if (clearTo) Clear(*clearTo);
@@ -72,6 +74,8 @@ void WorldPainter::Paint(const Camera& camera, glm::ivec2 size, std::optional<Co
         if (!copied || !backdrop_.Holds(item)) solids.push_back(&item);
     }
     copied_ = list.items.size() - solids.size();
+    const bool shadows = light.shadows == LightShadows::Hard;
+    MarkDrawnOver(list, size, copied, shadows);
     PaintSolids(solids);
     // The solid meshes are the bulk of the picture: a rasteriser that works on its own threads can fill them in while
     // the rest is still being sent.
@@ -79,19 +83,75 @@ void WorldPainter::Paint(const Camera& camera, glm::ivec2 size, std::optional<Co
 
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
-    if (light.shadows == LightShadows::Hard) PaintShadows(list, light.shadowColor);
+    if (shadows) PaintShadows(list, light.shadowColor);
 
     glDisable(GL_CULL_FACE);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     PaintSeeThrough(list);
     if (!list.particleSystems.empty()) {
         if (!particles_) particles_.emplace();
-        particles_->Paint(list.particleSystems, list.viewProjection, list.eyeRotation);
+        particles_->Paint(list.particleSystems, list.viewProjection, list.eyeRotation, size, drawnOver_);
     }
 
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
+}
+
+std::optional<Underlay> WorldPainter::Kept() const {
+    if (copied_ == 0) return std::nullopt;
+    return Underlay{backdrop_.Picture(), backdrop_.Serial(), drawnOver_};
+}
+
+void WorldPainter::MarkDrawnOver(const DrawList& list, glm::ivec2 size, bool copied, bool shadows) {
+    std::vector<Vec3> points;
+    const auto mark = [&] {
+        if (const auto box = DrawList::ScreenBox(list.viewProjection, size, points)) drawnOver_.push_back(*box);
+        points.clear();
+    };
+    // The corners of a box in the world around a joint's box, posed, widened on every side by `margin`.
+    const auto add = [&](const DrawItem& item, const MeshBuffer::JointBox& box, float margin) {
+        const auto& rows = item.rows;
+        const int first = 3 * std::clamp(box.joint, 0, item.jointCount - 1);
+        Vec3 low(std::numeric_limits<float>::max());
+        Vec3 high(std::numeric_limits<float>::lowest());
+        for (int corner = 0; corner < 8; ++corner) {
+            const glm::vec4 at(corner & 1 ? box.high.x : box.low.x, corner & 2 ? box.high.y : box.low.y,
+                               corner & 4 ? box.high.z : box.low.z, 1);
+            const Vec3 world(glm::dot(rows[first], at), glm::dot(rows[first + 1], at), glm::dot(rows[first + 2], at));
+            low = glm::min(low, world);
+            high = glm::max(high, world);
+        }
+        low -= margin;
+        high += margin;
+        for (int corner = 0; corner < 8; ++corner) {
+            points.emplace_back(corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y, corner & 4 ? high.z : low.z);
+        }
+    };
+    for (const DrawItem& item : list.items) {
+        const bool seeThrough = std::ranges::any_of(
+            item.renderer->materials, [](const Material& material) { return !SolidKind(material.shading); });
+        const float outline = std::max(view_.outlinePixels / item.pixelsPerUnit, kThinnestOutline);
+        // Halos are boxed apart only on a mesh of one joint, where a pose cannot part them from their boxes.
+        if (!(copied && backdrop_.Holds(item)) || seeThrough || item.jointCount > 1) {
+            for (const MeshBuffer::JointBox& box : item.buffer->jointBoxes) add(item, box, outline);
+            mark();
+        } else if (item.buffer->HasHalo()) {
+            for (const MeshBuffer::JointBox& box : item.buffer->haloBoxes) {
+                add(item, box, 0);
+                mark();
+            }
+        }
+        if (!shadows || !item.shadowBuffer) continue;
+        for (const MeshBuffer::JointBox& box : item.shadowBuffer->jointBoxes) add(item, box, 0);
+        // Pressed onto the ground as the shadow shader does it.
+        for (Vec3& point : points) {
+            point.y = std::max(point.y, 0.0F);
+            point -= view_.toSun * point.y / std::max(view_.toSun.y, 0.2F);
+            point.y = 0.04F;
+        }
+        mark();
+    }
 }
 
 void WorldPainter::PaintSolids(const StillBackdrop::Items& items) {

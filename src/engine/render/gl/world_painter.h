@@ -24,6 +24,10 @@ public:
 
     /// How many meshes of the last frame were copied in with the still scenery.
     std::size_t CopiedMeshes() const { return copied_; }
+    /// Boxes that hold all that the last `Paint` drew besides still scenery that it copied in.
+    const std::vector<PixelBox>& DrawnOver() const { return drawnOver_; }
+    /// The still scenery that the last `Paint` copied in, with those boxes; none when it copied none.
+    std::optional<Underlay> Kept() const;
 
 private:
     /// What every mesh of one view is drawn with.
@@ -36,6 +40,7 @@ private:
         float outlinePixels;
     };
 
+    void MarkDrawnOver(const DrawList& list, glm::ivec2 size, bool copied, bool shadows);
     void PaintSolids(const StillBackdrop::Items& items);
     void PaintShadows(const DrawList& list, Color color);
     void PaintSeeThrough(const DrawList& list);
@@ -48,6 +53,7 @@ private:
     std::optional<ParticlePainter> particles_;
     StillBackdrop backdrop_;
     std::size_t copied_ = 0;
+    std::vector<PixelBox> drawnOver_;
 };
 
 }  // namespace lantern

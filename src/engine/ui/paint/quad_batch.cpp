@@ -235,22 +235,23 @@ struct QuadBatch::State {
     }
 
     /// Lays the gathered frame through the kept picture: the quads over each changed area are drawn there again.
-    void Lay() {
+    void Lay(const Underlay* underlay) {
         const std::vector<TiledPicture::Quad> quads = Quads();
-        const bool laid = picture.Lay(size, quads, fresh, [&](const std::vector<TiledPicture::Redraw>& redraws) {
-            runs.clear();
-            indexes.clear();
-            for (const TiledPicture::Redraw& redraw : redraws) {
-                for (const int quad : redraw.quads) {
-                    const int draw = DrawOf(quad);
-                    if (runs.empty() || runs.back().draw != draw || runs.back().inside != redraw.area)
-                        runs.push_back({draw, redraw.area, static_cast<int>(indexes.size()), 0});
-                    AddIndexes(quad);
-                    runs.back().indexCount = static_cast<int>(indexes.size()) - runs.back().firstIndex;
+        const bool laid =
+            picture.Lay(size, quads, fresh, underlay, [&](const std::vector<TiledPicture::Redraw>& redraws) {
+                runs.clear();
+                indexes.clear();
+                for (const TiledPicture::Redraw& redraw : redraws) {
+                    for (const int quad : redraw.quads) {
+                        const int draw = DrawOf(quad);
+                        if (runs.empty() || runs.back().draw != draw || runs.back().inside != redraw.area)
+                            runs.push_back({draw, redraw.area, static_cast<int>(indexes.size()), 0});
+                        AddIndexes(quad);
+                        runs.back().indexCount = static_cast<int>(indexes.size()) - runs.back().firstIndex;
+                    }
                 }
-            }
-            Send();
-        });
+                Send();
+            });
         fresh = fresh && !laid;
     }
 
@@ -287,10 +288,10 @@ void QuadBatch::Flush() {
     state_->Close();
 }
 
-void QuadBatch::End() {
+void QuadBatch::End(const Underlay* underlay) {
     State& state = *state_;
     state.Close();
-    if (state.gathering && !state.direct) state.Lay();
+    if (state.gathering && !state.direct) state.Lay(underlay);
     state.vertices.clear();
     state.draws.clear();
     state.closedQuads = 0;
@@ -302,6 +303,10 @@ void QuadBatch::End() {
 
 int QuadBatch::RedrawnTiles() const {
     return state_->picture.RedrawnTiles();
+}
+
+int QuadBatch::CopiedTiles() const {
+    return state_->picture.CopiedTiles();
 }
 
 QuadBatch::Patch QuadBatch::PatchOf(const Sprite& sprite, float pixelWidth) {

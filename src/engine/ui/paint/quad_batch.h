@@ -38,10 +38,12 @@ public:
     void Clip(const std::optional<PixelBox>& box);
     /// Ends a run of quads that are drawn alike.
     void Flush();
-    /// Draws the frame.
-    void End();
-    /// Tiles of the kept picture that the last frame drew again.
+    /// Draws the frame. Where the target is still a copy of `underlay`'s picture, what goes over it is kept over a
+    /// copy of its own and copied in.
+    void End(const Underlay* underlay = nullptr);
+    /// Tiles of the kept picture that the last frame drew again, and those that it copied in over an underlay.
     int RedrawnTiles() const;
+    int CopiedTiles() const;
 
     /// An empty sprite gives plain white.
     Patch PatchOf(const Sprite& sprite, float pixelWidth);

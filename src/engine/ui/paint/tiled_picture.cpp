@@ -65,8 +65,9 @@ TiledPicture::TiledPicture() = default;
 
 TiledPicture::~TiledPicture() = default;
 
-bool TiledPicture::Lay(glm::ivec2 size, std::span<const Quad> quads, bool fresh, const Painter& paint) {
-    redrawn_ = covered_ = 0;
+bool TiledPicture::Lay(glm::ivec2 size, std::span<const Quad> quads, bool fresh, const Underlay* underlay,
+                       const Painter& paint) {
+    redrawn_ = covered_ = copied_ = 0;
     if (size.x <= 0 || size.y <= 0) return false;
     if (!picture_ || picture_->Size() != size) {
         picture_.emplace(size.x, size.y);
@@ -122,8 +123,78 @@ bool TiledPicture::Lay(glm::ivec2 size, std::span<const Quad> quads, bool fresh,
     std::vector<char> covered(tileCount);
     for (std::size_t tile = 0; tile < tileCount; ++tile) covered[tile] = counts[tile] > 0;
     covered_ = static_cast<int>(std::ranges::count(covered, 1));
-    Show(Boxes(covered, tiles_, size));
+    if (underlay && underlay->picture && underlay->picture->Size() == size) {
+        ShowOver(*underlay, covered, fresh);
+    } else {
+        Show(Boxes(covered, tiles_, size));
+    }
     return true;
+}
+
+void TiledPicture::ShowOver(const Underlay& underlay, const std::vector<char>& covered, bool fresh) {
+    const glm::ivec2 size = picture_->Size();
+    const std::size_t tileCount = covered.size();
+    const GlLayout bound = GlLayout::OfBound();
+    const GlLayout layout{GL_NONE, bound.bgra, bound.topFirst};
+    if (!over_ || over_->Size() != size || over_->Layout() != layout) {
+        over_.emplace(size.x, size.y, layout);
+        fresh = true;
+    }
+    if (fresh || overOf_ != underlay.picture || overSerial_ != underlay.serial || overMade_.size() != tileCount) {
+        overMade_.assign(tileCount, 0);
+        overLooks_.assign(tileCount, 0);
+    }
+    overOf_ = underlay.picture;
+    overSerial_ = underlay.serial;
+
+    std::vector<char> drawnOver(tileCount);
+    for (const PixelBox& drawn : underlay.drawnOver) {
+        const PixelBox box = drawn.Intersect({{0, 0}, size});
+        if (box.IsEmpty()) continue;
+        for (int y = box.low.y / kTile; y <= (box.high.y - 1) / kTile; ++y) {
+            for (int x = box.low.x / kTile; x <= (box.high.x - 1) / kTile; ++x) drawnOver[y * tiles_.x + x] = 1;
+        }
+    }
+    std::vector<char> blended(tileCount);
+    std::vector<char> copied(tileCount);
+    std::vector<char> made(tileCount);
+    for (std::size_t tile = 0; tile < tileCount; ++tile) {
+        if (!covered[tile]) continue;
+        if (drawnOver[tile]) {
+            blended[tile] = 1;
+            continue;
+        }
+        copied[tile] = 1;
+        if (overMade_[tile] && overLooks_[tile] == looks_[tile]) continue;
+        made[tile] = 1;
+        overMade_[tile] = 1;
+        overLooks_[tile] = looks_[tile];
+    }
+    copied_ = static_cast<int>(std::ranges::count(copied, 1));
+
+    GLint drawTarget = 0;
+    GLint readTarget = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawTarget);
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &readTarget);
+    glDisable(GL_SCISSOR_TEST);
+    const auto copy = [](const std::vector<PixelBox>& boxes) {
+        for (const PixelBox& box : boxes) {
+            glBlitFramebuffer(box.low.x, box.low.y, box.high.x, box.high.y, box.low.x, box.low.y, box.high.x,
+                              box.high.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        }
+    };
+    if (const std::vector<PixelBox> boxes = Boxes(made, tiles_, size); !boxes.empty()) {
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, over_->Name());
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, underlay.picture->Name());
+        copy(boxes);
+        Show(boxes);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(drawTarget));
+    }
+    Show(Boxes(blended, tiles_, size));
+    // Copies wait for all that was drawn before them, so they come last.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, over_->Name());
+    copy(Boxes(copied, tiles_, size));
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(readTarget));
 }
 
 void TiledPicture::Show(const std::vector<PixelBox>& boxes) {

@@ -8,19 +8,9 @@
 #include <span>
 #include <vector>
 
-#include "engine/render/gl/gl_objects.h"
+#include "engine/render/gl/underlay.h"
 
 namespace lantern {
-
-/// Pixels from `low` up to, but not including, `high`.
-struct PixelBox {
-    glm::ivec2 low{0};
-    glm::ivec2 high{0};
-
-    bool IsEmpty() const { return high.x <= low.x || high.y <= low.y; }
-    PixelBox Intersect(const PixelBox& other) const { return {glm::max(low, other.low), glm::min(high, other.high)}; }
-    bool operator==(const PixelBox&) const = default;
-};
 
 /// The interface's picture, kept from one frame to the next in square tiles. Most of a screen stays as it was, so
 /// only the tiles whose quads changed are drawn again, and then the kept picture is laid over the frame in one pass.
@@ -51,17 +41,23 @@ public:
     /// Brings the kept picture up to date with this frame's quads and lays it over the bound target. Nothing is
     /// taken from earlier frames when `fresh`, or when the size has changed. False for an empty size, which keeps
     /// nothing.
-    bool Lay(glm::ivec2 size, std::span<const Quad> quads, bool fresh, const Painter& paint);
+    ///
+    /// Where the target is still a copy of `underlay`'s picture, the kept picture is laid over a copy of that of its
+    /// own, tiles of which are then copied in: a software rasteriser copies far faster than it blends.
+    bool Lay(glm::ivec2 size, std::span<const Quad> quads, bool fresh, const Underlay* underlay, const Painter& paint);
 
-    /// Tiles drawn again by the last `Lay`, and tiles that anything was over.
+    /// Tiles drawn again by the last `Lay`, tiles that anything was over, and those of them that were copied in.
     int RedrawnTiles() const { return redrawn_; }
     int CoveredTiles() const { return covered_; }
+    int CopiedTiles() const { return copied_; }
 
 private:
     struct Copier;
 
     /// Lays these parts of the kept picture over the bound target.
     void Show(const std::vector<PixelBox>& boxes);
+    /// Lays the covered tiles over the target, copying in those that are over nothing but the underlay.
+    void ShowOver(const Underlay& underlay, const std::vector<char>& covered, bool fresh);
 
     glm::ivec2 tiles_{0};
     std::optional<GlPicture> picture_;
@@ -69,6 +65,15 @@ private:
     std::unique_ptr<Copier> copier_;
     int redrawn_ = 0;
     int covered_ = 0;
+    int copied_ = 0;
+
+    /// The kept picture laid over a copy of an underlay's picture, in the layout of the target, without depths.
+    std::optional<GlStoredTarget> over_;
+    const GlStoredTarget* overOf_ = nullptr;
+    std::uint64_t overSerial_ = 0;
+    /// For each tile of `over_`, whether it is made, and the look of the kept picture's tile that it was made with.
+    std::vector<char> overMade_;
+    std::vector<std::uint64_t> overLooks_;
 };
 
 }  // namespace lantern

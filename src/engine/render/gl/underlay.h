@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <glm/vec2.hpp>
+#include <vector>
+
+#include "engine/render/gl/gl_objects.h"
+
+namespace lantern {
+
+/// Pixels from `low` up to, but not including, `high`, counted from the lower left corner.
+struct PixelBox {
+    glm::ivec2 low{0};
+    glm::ivec2 high{0};
+
+    bool IsEmpty() const { return high.x <= low.x || high.y <= low.y; }
+    PixelBox Intersect(const PixelBox& other) const { return {glm::max(low, other.low), glm::min(high, other.high)}; }
+    bool operator==(const PixelBox&) const = default;
+};
+
+/// A kept picture that a frame was copied from, with the boxes that anything was drawn into since. Outside those
+/// boxes the frame is still the picture, so what goes over it there can be kept over a copy of it.
+struct Underlay {
+    const GlStoredTarget* picture = nullptr;
+    /// Changes whenever the picture is drawn again.
+    std::uint64_t serial = 0;
+    std::vector<PixelBox> drawnOver;
+};
+
+}  // namespace lantern
