@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "app/data_folder.h"
+#include "app/frame_pacer.h"
 #include "app/game_session.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/speaker.h"
@@ -85,6 +86,7 @@ void RunFrames(GameSession& session, Window& window, bool reportFrames) {
     std::optional<FrameReport> report;
     if (reportFrames) report.emplace();
     const Platform& platform = Platform::Current();
+    FramePacer pacer;
     bool shown = false;
     for (auto last = Clock::now(); !window.CloseRequested() && !platform.quitRequested;) {
         const auto began = Clock::now();
@@ -99,7 +101,7 @@ void RunFrames(GameSession& session, Window& window, bool reportFrames) {
             if (!std::exchange(shown, true)) LogInfo("first frame shown {:.2f} s after start", SecondsSinceExec());
         }
         if (report) report->Add(began, Clock::now(), !hidden);
-        std::this_thread::sleep_until(began + (hidden ? kHiddenFrame : kShownFrame));
+        std::this_thread::sleep_until(pacer.Next(Clock::now(), hidden ? kHiddenFrame : kShownFrame));
     }
 }
 

@@ -62,8 +62,8 @@ Bitmap DrawShapes() {
 
 ParticlePainter::ParticlePainter() : program_(kVertexSource, kFragmentSource), shapes_(DrawShapes()) {}
 
-void ParticlePainter::Paint(std::span<const ParticleSystem* const> systems, const Mat4& viewProjection,
-                            Quat eyeRotation, glm::ivec2 size, std::vector<PixelBox>& drawnOver) {
+void ParticlePainter::Gather(std::span<const ParticleSystem* const> systems, const Mat4& viewProjection,
+                             Quat eyeRotation, glm::ivec2 size, std::vector<PixelBox>& drawnOver) {
     vertices_.clear();
     indexes_.clear();
     const Vec3 right = eyeRotation * kRight;
@@ -73,12 +73,15 @@ void ParticlePainter::Paint(std::span<const ParticleSystem* const> systems, cons
         system->Collect(particles_);
         for (const Particle& particle : particles_) AddQuad(*system, particle, right, up);
     }
-    if (indexes_.empty()) return;
-    for (std::size_t first = 0; first < vertices_.size(); first += 4) {
+    for (std::size_t first = 0; first + 3 < vertices_.size(); first += 4) {
         const std::array<Vec3, 4> corners{vertices_[first].position, vertices_[first + 1].position,
                                           vertices_[first + 2].position, vertices_[first + 3].position};
         if (const auto box = DrawList::ScreenBox(viewProjection, size, corners)) drawnOver.push_back(*box);
     }
+}
+
+void ParticlePainter::Paint(const Mat4& viewProjection) {
+    if (indexes_.empty()) return;
     program_.Use();
     glUniformMatrix4fv(program_.Uniform("viewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
     shapes_.Bind();

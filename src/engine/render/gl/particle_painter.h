@@ -11,9 +11,11 @@ class ParticlePainter {
 public:
     ParticlePainter();
 
-    /// Adds a box around each particle, in pixels of a picture of `size`, to `drawnOver`.
-    void Paint(std::span<const ParticleSystem* const> systems, const Mat4& viewProjection, Quat eyeRotation,
-               glm::ivec2 size, std::vector<PixelBox>& drawnOver);
+    /// Lays out the particles of one view, and adds a box around each, in pixels of a picture of `size`, to `drawnOver`.
+    void Gather(std::span<const ParticleSystem* const> systems, const Mat4& viewProjection, Quat eyeRotation,
+                glm::ivec2 size, std::vector<PixelBox>& drawnOver);
+    /// Draws what was gathered last.
+    void Paint(const Mat4& viewProjection);
 
 private:
     struct Vertex {

@@ -45,7 +45,8 @@ StillBackdrop::StillBackdrop(Stopwatch stopwatch)
     : stopwatch_(stopwatch ? std::move(stopwatch) : Stopwatch(FinishedTime)) {}
 
 bool StillBackdrop::CopyIn(const DrawList& list, std::span<const std::byte> view, Color background, glm::ivec2 size,
-                           const std::function<void(const Items&)>& paint) {
+                           const std::function<void(const Items&)>& paint,
+                           const std::function<std::vector<PixelBox>()>& depthsWanted) {
     Look fullView(view.begin(), view.end());
     Append(fullView, background);
     Append(fullView, size);
@@ -111,16 +112,19 @@ bool StillBackdrop::CopyIn(const DrawList& list, std::span<const std::byte> view
         }
     }
 
+    CellGrid depths{size, kDepthCell};
+    for (const PixelBox& box : depthsWanted()) depths.Mark(box);
+    const std::vector<PixelBox> depthBoxes = depths.Boxes();
     while (glGetError() != GL_NO_ERROR) {
     }
     if (copiesToTime_ > 0 && timedAt_ != place) copiesToTime_ = 0;
     if (copiesToTime_ > 0) {
-        const double copyMs = stopwatch_([&] { Copy(size); });
+        const double copyMs = stopwatch_([&] { Copy(size, depthBoxes); });
         copyMs_ = std::min(copyMs_.value_or(copyMs), copyMs);
         if (--copiesToTime_ == 0) Judge(place);
     } else {
         copyMs_.reset();
-        Copy(size);
+        Copy(size, depthBoxes);
     }
     if (glGetError() != GL_NO_ERROR) {
         LogInfo(
@@ -146,12 +150,15 @@ void StillBackdrop::Judge(const Place& place) {
     copyMs_.reset();
 }
 
-void StillBackdrop::Copy(glm::ivec2 size) {
+void StillBackdrop::Copy(glm::ivec2 size, const std::vector<PixelBox>& depths) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, target_->Name());
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     // Stencils go along, though nothing uses them: a copy of only part of a pixel's depth and stencil is slower.
     const GLbitfield stencil = target_->Layout().depthFormat == GL_DEPTH24_STENCIL8 ? GL_STENCIL_BUFFER_BIT : 0;
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | stencil,
-                      GL_NEAREST);
+    for (const PixelBox& box : depths) {
+        glBlitFramebuffer(box.low.x, box.low.y, box.high.x, box.high.y, box.low.x, box.low.y, box.high.x, box.high.y,
+                          GL_DEPTH_BUFFER_BIT | stencil, GL_NEAREST);
+    }
     GLint drawn = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawn);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, drawn);

@@ -34,8 +34,12 @@ public:
     /// when they have changed, and copies the backdrop over the whole target, colours and depths. False when nothing
     /// was copied, and the target is to be cleared and the whole list drawn: too little is still, or the bound target
     /// cannot take the backdrop's depths.
+    ///
+    /// Depths are copied only into the boxes that `depthsWanted` gives, once it is known which items come with the
+    /// backdrop: elsewhere nothing is drawn that would meet them.
     bool CopyIn(const DrawList& list, std::span<const std::byte> view, Color background, glm::ivec2 size,
-                const std::function<void(const Items&)>& paint);
+                const std::function<void(const Items&)>& paint,
+                const std::function<std::vector<PixelBox>()>& depthsWanted);
 
     /// Whether `item` came with the backdrop this frame.
     bool Holds(const DrawItem& item) const;
@@ -50,6 +54,8 @@ private:
     static constexpr int kTrianglesWorthKeeping = 3000;
     /// The first copies after the picture was drawn are timed, and the quickest counts.
     static constexpr int kCopiesTimed = 2;
+    /// Depths are copied in squares of this many pixels: each copy costs some time of its own.
+    static constexpr int kDepthCell = 64;
 
     /// A size, and whether the target is the window's own.
     struct Place {
@@ -62,7 +68,7 @@ private:
         bool slow = false;
     };
 
-    void Copy(glm::ivec2 size);
+    void Copy(glm::ivec2 size, const std::vector<PixelBox>& depths);
     void Judge(const Place& place);
     void Prepare(glm::ivec2 size, const GlLayout& layout);
 

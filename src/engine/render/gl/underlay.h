@@ -18,6 +18,20 @@ struct PixelBox {
     bool operator==(const PixelBox&) const = default;
 };
 
+/// A picture of `size` in square cells of `side` pixels, each marked or not, row by row from the lower left.
+struct CellGrid {
+    glm::ivec2 size;
+    int side;
+    glm::ivec2 cells = (size + side - 1) / side;
+    std::vector<char> marked = std::vector<char>(static_cast<std::size_t>(cells.x) * cells.y);
+
+    /// Marks every cell that a box touches.
+    void Mark(const PixelBox& box);
+    /// The marked cells as few boxes of pixels: runs along each row, and rows of the same run joined; cut to the
+    /// picture.
+    std::vector<PixelBox> Boxes() const;
+};
+
 /// A kept picture that a frame was copied from, with the boxes that anything was drawn into since. Outside those
 /// boxes the frame is still the picture, so what goes over it there can be kept over a copy of it.
 struct Underlay {

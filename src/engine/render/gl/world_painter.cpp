@@ -63,19 +63,28 @@ void WorldPainter::Paint(const Camera& camera, glm::ivec2 size, std::optional<Co
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
     glDisable(GL_BLEND);
+    const bool shadows = light.shadows == LightShadows::Hard;
+    if (!list.particleSystems.empty() && !particles_) particles_.emplace();
+    const auto markDrawnOver = [&](bool copied) {
+        MarkDrawnOver(list, size, copied, shadows);
+        if (!list.particleSystems.empty()) {
+            particles_->Gather(list.particleSystems, list.viewProjection, list.eyeRotation, size, drawnOver_);
+        }
+        return drawnOver_;
+    };
     const auto paint = [this](const StillBackdrop::Items& items) { PaintSolids(items); };
-    const bool copied = clearTo && backdrop_.CopyIn(list, std::as_bytes(std::span(&view_, 1)), *clearTo, size, paint);
+    const bool copied = clearTo && backdrop_.CopyIn(list, std::as_bytes(std::span(&view_, 1)), *clearTo, size, paint,
+                                                    [&] { return markDrawnOver(true); });
     if (!copied) {
         if (clearTo) Clear(*clearTo);
         glClear(GL_DEPTH_BUFFER_BIT);
+        markDrawnOver(false);
     }
     StillBackdrop::Items solids;
     for (const DrawItem& item : list.items) {
         if (!copied || !backdrop_.Holds(item)) solids.push_back(&item);
     }
     copied_ = list.items.size() - solids.size();
-    const bool shadows = light.shadows == LightShadows::Hard;
-    MarkDrawnOver(list, size, copied, shadows);
     PaintSolids(solids);
     // The solid meshes are the bulk of the picture: a rasteriser that works on its own threads can fill them in while
     // the rest is still being sent.
@@ -88,10 +97,7 @@ void WorldPainter::Paint(const Camera& camera, glm::ivec2 size, std::optional<Co
     glDisable(GL_CULL_FACE);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     PaintSeeThrough(list);
-    if (!list.particleSystems.empty()) {
-        if (!particles_) particles_.emplace();
-        particles_->Paint(list.particleSystems, list.viewProjection, list.eyeRotation, size, drawnOver_);
-    }
+    if (!list.particleSystems.empty()) particles_->Paint(list.viewProjection);
 
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
@@ -104,6 +110,7 @@ std::optional<Underlay> WorldPainter::Kept() const {
 }
 
 void WorldPainter::MarkDrawnOver(const DrawList& list, glm::ivec2 size, bool copied, bool shadows) {
+    drawnOver_.clear();
     std::vector<Vec3> points;
     const auto mark = [&] {
         if (const auto box = DrawList::ScreenBox(list.viewProjection, size, points)) drawnOver_.push_back(*box);

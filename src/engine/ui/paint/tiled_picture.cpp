@@ -26,30 +26,11 @@ std::uint64_t Mixed(std::uint64_t seed, std::uint64_t value) {
     return seed ^ (value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2));
 }
 
-/// The marked tiles as few boxes of pixels: runs along each row, and rows of the same run joined.
-std::vector<PixelBox> Boxes(const std::vector<char>& marked, glm::ivec2 tiles, glm::ivec2 size) {
-    std::vector<PixelBox> boxes;
-    std::map<std::pair<int, int>, std::size_t> open;
-    for (int y = 0; y < tiles.y; ++y) {
-        std::map<std::pair<int, int>, std::size_t> stillOpen;
-        for (int x = 0; x < tiles.x; ++x) {
-            if (!marked[y * tiles.x + x]) continue;
-            const int first = x;
-            while (x + 1 < tiles.x && marked[y * tiles.x + x + 1]) ++x;
-            const std::pair run(first, x + 1);
-            if (const auto above = open.find(run); above != open.end()) {
-                boxes[above->second].high.y = y + 1;
-                stillOpen.insert(*above);
-            } else {
-                stillOpen.emplace(run, boxes.size());
-                boxes.push_back({{first, y}, {x + 1, y + 1}});
-            }
-        }
-        open = std::move(stillOpen);
-    }
-    for (PixelBox& box : boxes)
-        box = PixelBox{box.low * TiledPicture::kTile, box.high * TiledPicture::kTile}.Intersect({{0, 0}, size});
-    return boxes;
+/// The marked tiles as few boxes of pixels.
+std::vector<PixelBox> Boxes(std::vector<char> marked, glm::ivec2 size) {
+    CellGrid grid{size, TiledPicture::kTile};
+    grid.marked = std::move(marked);
+    return grid.Boxes();
 }
 
 }  // namespace
@@ -95,7 +76,7 @@ bool TiledPicture::Lay(glm::ivec2 size, std::span<const Quad> quads, bool fresh,
     looks_ = std::move(looks);
 
     std::vector<Redraw> redraws;
-    for (const PixelBox& area : Boxes(changed, tiles_, size)) {
+    for (const PixelBox& area : Boxes(changed, size)) {
         Redraw& redraw = redraws.emplace_back(Redraw{area, {}});
         for (int index = 0; index < static_cast<int>(quads.size()); ++index) {
             if (!quads[index].box.Intersect(area).IsEmpty()) redraw.quads.push_back(index);
@@ -126,7 +107,7 @@ bool TiledPicture::Lay(glm::ivec2 size, std::span<const Quad> quads, bool fresh,
     if (underlay && underlay->picture && underlay->picture->Size() == size) {
         ShowOver(*underlay, covered, fresh);
     } else {
-        Show(Boxes(covered, tiles_, size));
+        Show(Boxes(covered, size));
     }
     return true;
 }
@@ -147,20 +128,14 @@ void TiledPicture::ShowOver(const Underlay& underlay, const std::vector<char>& c
     overOf_ = underlay.picture;
     overSerial_ = underlay.serial;
 
-    std::vector<char> drawnOver(tileCount);
-    for (const PixelBox& drawn : underlay.drawnOver) {
-        const PixelBox box = drawn.Intersect({{0, 0}, size});
-        if (box.IsEmpty()) continue;
-        for (int y = box.low.y / kTile; y <= (box.high.y - 1) / kTile; ++y) {
-            for (int x = box.low.x / kTile; x <= (box.high.x - 1) / kTile; ++x) drawnOver[y * tiles_.x + x] = 1;
-        }
-    }
+    CellGrid drawnOver{size, kTile};
+    for (const PixelBox& box : underlay.drawnOver) drawnOver.Mark(box);
     std::vector<char> blended(tileCount);
     std::vector<char> copied(tileCount);
     std::vector<char> made(tileCount);
     for (std::size_t tile = 0; tile < tileCount; ++tile) {
         if (!covered[tile]) continue;
-        if (drawnOver[tile]) {
+        if (drawnOver.marked[tile]) {
             blended[tile] = 1;
             continue;
         }
@@ -183,17 +158,17 @@ void TiledPicture::ShowOver(const Underlay& underlay, const std::vector<char>& c
                               box.high.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
         }
     };
-    if (const std::vector<PixelBox> boxes = Boxes(made, tiles_, size); !boxes.empty()) {
+    if (const std::vector<PixelBox> boxes = Boxes(made, size); !boxes.empty()) {
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, over_->Name());
         glBindFramebuffer(GL_READ_FRAMEBUFFER, underlay.picture->Name());
         copy(boxes);
         Show(boxes);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(drawTarget));
     }
-    Show(Boxes(blended, tiles_, size));
+    Show(Boxes(blended, size));
     // Copies wait for all that was drawn before them, so they come last.
     glBindFramebuffer(GL_READ_FRAMEBUFFER, over_->Name());
-    copy(Boxes(copied, tiles_, size));
+    copy(Boxes(copied, size));
     glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(readTarget));
 }
 
