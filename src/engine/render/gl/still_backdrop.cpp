@@ -45,8 +45,7 @@ StillBackdrop::StillBackdrop(Stopwatch stopwatch)
     : stopwatch_(stopwatch ? std::move(stopwatch) : Stopwatch(FinishedTime)) {}
 
 bool StillBackdrop::CopyIn(const DrawList& list, std::span<const std::byte> view, Color background, glm::ivec2 size,
-                           const std::function<void(const Items&)>& paint,
-                           const std::function<std::vector<PixelBox>()>& depthsWanted) {
+                           const Painters& painters) {
     Look fullView(view.begin(), view.end());
     Append(fullView, background);
     Append(fullView, size);
@@ -84,7 +83,10 @@ bool StillBackdrop::CopyIn(const DrawList& list, std::span<const std::byte> view
     const bool slow = verdict != verdicts_.end() && verdict->slow;
     if (refused_ || slow || stillTriangles < kTrianglesWorthKeeping || layout.depthFormat == GL_NONE) {
         held_.clear();
-        if (refused_ || slow) target_.reset();
+        if (refused_ || slow) {
+            target_.reset();
+            bare_.reset();
+        }
         return false;
     }
     // The picture holds as long as all in it are unchanged; what has come to rest since is drawn over it, until it
@@ -99,7 +101,7 @@ bool StillBackdrop::CopyIn(const DrawList& list, std::span<const std::byte> view
         if (!stable && !kept) return false;
         if (stable) {
             Prepare(size, layout);
-            const auto draw = [&] { Draw(still, background, paint); };
+            const auto draw = [&] { Draw(still, background, painters); };
             if (verdict != verdicts_.end()) {
                 draw();
             } else {
@@ -113,7 +115,7 @@ bool StillBackdrop::CopyIn(const DrawList& list, std::span<const std::byte> view
     }
 
     CellGrid depths{size, kDepthCell};
-    for (const PixelBox& box : depthsWanted()) depths.Mark(box);
+    for (const PixelBox& box : painters.depthsWanted()) depths.Mark(box);
     const std::vector<PixelBox> depthBoxes = depths.Boxes();
     while (glGetError() != GL_NO_ERROR) {
     }
@@ -172,14 +174,31 @@ void StillBackdrop::Prepare(glm::ivec2 size, const GlLayout& layout) {
     if (!target_ || target_->Size() != size || target_->Layout() != layout) target_.emplace(size.x, size.y, layout);
 }
 
-void StillBackdrop::Draw(const Items& still, Color background, const std::function<void(const Items&)>& paint) {
+void StillBackdrop::Draw(const Items& still, Color background, const Painters& painters) {
     GLint earlier = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &earlier);
     glBindFramebuffer(GL_FRAMEBUFFER, target_->Name());
     ++serial_;
     glClearColor(background.r, background.g, background.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    paint(still);
+    painters.solids(still);
+
+    Items glowing;
+    std::ranges::copy_if(still, std::back_inserter(glowing),
+                         [](const DrawItem* item) { return item->buffer->HasHalo(); });
+    if (glowing.empty()) {
+        bare_.reset();
+    } else {
+        const glm::ivec2 size = target_->Size();
+        const GlLayout& layout = target_->Layout();
+        const GlLayout bareLayout{GL_NONE, layout.bgra, layout.topFirst};
+        if (!bare_ || bare_->Size() != size || bare_->Layout() != bareLayout) bare_.emplace(size.x, size.y, bareLayout);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, target_->Name());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, bare_->Name());
+        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, target_->Name());
+        painters.halos(glowing);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, earlier);
 }
 

@@ -23,6 +23,14 @@ namespace lantern {
 class StillBackdrop {
 public:
     using Items = std::vector<const DrawItem*>;
+    /// What draws the backdrop's items and what knows where the frame needs depths.
+    struct Painters {
+        std::function<void(const Items&)> solids;
+        /// Over the solids, with the halos' depth testing and blending.
+        std::function<void(const Items&)> halos;
+        /// Called once it is known which items come with the backdrop.
+        std::function<std::vector<PixelBox>()> depthsWanted;
+    };
     /// How long `work` takes, in milliseconds, once everything sent before it is done.
     using Stopwatch = std::function<double(const std::function<void()>& work)>;
 
@@ -30,21 +38,23 @@ public:
     explicit StillBackdrop(Stopwatch stopwatch = {});
 
     /// Called on a target that is to show `background` behind the list, with `view` holding all that the list's
-    /// meshes are drawn with besides their own. Picks the still items, redraws them with `paint` into the backdrop
+    /// meshes are drawn with besides their own. Picks the still items, redraws them and their halos into the backdrop
     /// when they have changed, and copies the backdrop over the whole target, colours and depths. False when nothing
     /// was copied, and the target is to be cleared and the whole list drawn: too little is still, or the bound target
     /// cannot take the backdrop's depths.
     ///
-    /// Depths are copied only into the boxes that `depthsWanted` gives, once it is known which items come with the
-    /// backdrop: elsewhere nothing is drawn that would meet them.
+    /// Depths are copied only into the boxes that `depthsWanted` gives: elsewhere nothing is drawn that would meet
+    /// them.
     bool CopyIn(const DrawList& list, std::span<const std::byte> view, Color background, glm::ivec2 size,
-                const std::function<void(const Items&)>& paint,
-                const std::function<std::vector<PixelBox>()>& depthsWanted);
+                const Painters& painters);
 
     /// Whether `item` came with the backdrop this frame.
     bool Holds(const DrawItem& item) const;
     /// The picture that was copied in this frame, if any, and a count of its drawings.
     const GlStoredTarget* Picture() const { return held_.empty() ? nullptr : &*target_; }
+    /// The picture's colours before its halos, where things drawn in front of those are to be drawn; none when it has
+    /// no halos.
+    const GlStoredTarget* Bare() const { return held_.empty() || !bare_ ? nullptr : &*bare_; }
     std::uint64_t Serial() const { return serial_; }
 
 private:
@@ -72,9 +82,10 @@ private:
     void Judge(const Place& place);
     void Prepare(glm::ivec2 size, const GlLayout& layout);
 
-    void Draw(const Items& still, Color background, const std::function<void(const Items&)>& paint);
+    void Draw(const Items& still, Color background, const Painters& painters);
 
     std::optional<GlStoredTarget> target_;
+    std::optional<GlStoredTarget> bare_;
     /// The renderers in the picture, in drawing order; empty when there is none to copy.
     std::vector<const MeshRenderer*> held_;
     /// The still ones of the frame before.

@@ -18,6 +18,8 @@ constexpr float kThinnestOutline = 0.011F;
 /// The solid meshes go to the rasteriser in handfuls of this many objects, so that it fills in the near ones while the
 /// far ones are still being sent. Much smaller handfuls cost more than they save.
 constexpr int kSolidsPerFlush = 12;
+/// Kept halos are drawn again in squares of this many pixels.
+constexpr int kUnbakedCell = 16;
 
 /// None for the shadings that blend.
 std::optional<Kind> SolidKind(Shading shading) {
@@ -70,12 +72,29 @@ void WorldPainter::Paint(const Camera& camera, glm::ivec2 size, std::optional<Co
         if (!list.particleSystems.empty()) {
             particles_->Gather(list.particleSystems, list.viewProjection, list.eyeRotation, size, drawnOver_);
         }
+        Unbake(size);
         return drawnOver_;
     };
-    const auto paint = [this](const StillBackdrop::Items& items) { PaintSolids(items); };
-    const bool copied = clearTo && backdrop_.CopyIn(list, std::as_bytes(std::span(&view_, 1)), *clearTo, size, paint,
-                                                    [&] { return markDrawnOver(true); });
-    if (!copied) {
+    const StillBackdrop::Painters painters{
+        [this](const StillBackdrop::Items& items) { PaintSolids(items); },
+        [this](const StillBackdrop::Items& items) { PaintHalos(items); },
+        [&] { return markDrawnOver(true); },
+    };
+    const bool copied =
+        clearTo && backdrop_.CopyIn(list, std::as_bytes(std::span(&view_, 1)), *clearTo, size, painters);
+    if (copied) {
+        // Where something is drawn in front of a kept halo, it goes in again over that.
+        if (const GlStoredTarget* bare = backdrop_.Bare(); bare && !unbaked_.empty()) {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, bare->Name());
+            for (const PixelBox& box : unbaked_) {
+                glBlitFramebuffer(box.low.x, box.low.y, box.high.x, box.high.y, box.low.x, box.low.y, box.high.x,
+                                  box.high.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            }
+            GLint drawn = 0;
+            glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawn);
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, drawn);
+        }
+    } else {
         if (clearTo) Clear(*clearTo);
         glClear(GL_DEPTH_BUFFER_BIT);
         markDrawnOver(false);
@@ -96,7 +115,7 @@ void WorldPainter::Paint(const Camera& camera, glm::ivec2 size, std::optional<Co
 
     glDisable(GL_CULL_FACE);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    PaintSeeThrough(list);
+    PaintSeeThrough(list, copied);
     if (!list.particleSystems.empty()) particles_->Paint(list.viewProjection);
 
     glDepthMask(GL_TRUE);
@@ -111,6 +130,7 @@ std::optional<Underlay> WorldPainter::Kept() const {
 
 void WorldPainter::MarkDrawnOver(const DrawList& list, glm::ivec2 size, bool copied, bool shadows) {
     drawnOver_.clear();
+    keptHalos_.clear();
     std::vector<Vec3> points;
     const auto mark = [&] {
         if (const auto box = DrawList::ScreenBox(list.viewProjection, size, points)) drawnOver_.push_back(*box);
@@ -144,9 +164,12 @@ void WorldPainter::MarkDrawnOver(const DrawList& list, glm::ivec2 size, bool cop
             for (const MeshBuffer::JointBox& box : item.buffer->jointBoxes) add(item, box, outline);
             mark();
         } else if (item.buffer->HasHalo()) {
+            // Kept with the scenery, unless something comes in front of it.
             for (const MeshBuffer::JointBox& box : item.buffer->haloBoxes) {
                 add(item, box, 0);
-                mark();
+                if (const auto onScreen = DrawList::ScreenBox(list.viewProjection, size, points))
+                    keptHalos_.push_back(*onScreen);
+                points.clear();
             }
         }
         if (!shadows || !item.shadowBuffer) continue;
@@ -159,6 +182,31 @@ void WorldPainter::MarkDrawnOver(const DrawList& list, glm::ivec2 size, bool cop
         }
         mark();
     }
+}
+
+void WorldPainter::Unbake(glm::ivec2 size) {
+    CellGrid grid{size, kUnbakedCell};
+    for (const PixelBox& halo : keptHalos_) {
+        if (std::ranges::any_of(drawnOver_, [&](const PixelBox& box) { return !box.Intersect(halo).IsEmpty(); }))
+            grid.Mark(halo);
+    }
+    // Apart from each other, so that no halo goes in twice.
+    unbaked_ = grid.Boxes();
+    drawnOver_.insert(drawnOver_.end(), unbaked_.begin(), unbaked_.end());
+}
+
+void WorldPainter::PaintHalos(const StillBackdrop::Items& items) {
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    for (auto item = items.rbegin(); item != items.rend(); ++item) {
+        Use(Kind::Glow, **item, (*item)->renderer->color);
+        (*item)->buffer->Draw(Part::Halo);
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
 }
 
 void WorldPainter::PaintSolids(const StillBackdrop::Items& items) {
@@ -188,7 +236,7 @@ void WorldPainter::PaintShadows(const DrawList& list, Color color) {
     glBlendEquation(GL_FUNC_ADD);
 }
 
-void WorldPainter::PaintSeeThrough(const DrawList& list) {
+void WorldPainter::PaintSeeThrough(const DrawList& list, bool copied) {
     for (auto item = list.items.rbegin(); item != list.items.rend(); ++item) {
         for (const Material& material : item->renderer->materials) {
             if (SolidKind(material.shading)) continue;
@@ -198,7 +246,16 @@ void WorldPainter::PaintSeeThrough(const DrawList& list) {
         }
         if (!item->buffer->HasHalo()) continue;
         Use(Kind::Glow, *item, item->renderer->color);
-        item->buffer->Draw(Part::Halo);
+        if (!copied || !backdrop_.Holds(*item)) {
+            item->buffer->Draw(Part::Halo);
+            continue;
+        }
+        glEnable(GL_SCISSOR_TEST);
+        for (const PixelBox& box : unbaked_) {
+            glScissor(box.low.x, box.low.y, box.high.x - box.low.x, box.high.y - box.low.y);
+            item->buffer->Draw(Part::Halo);
+        }
+        glDisable(GL_SCISSOR_TEST);
     }
 }
 

@@ -43,7 +43,11 @@ private:
     void MarkDrawnOver(const DrawList& list, glm::ivec2 size, bool copied, bool shadows);
     void PaintSolids(const StillBackdrop::Items& items);
     void PaintShadows(const DrawList& list, Color color);
-    void PaintSeeThrough(const DrawList& list);
+    void PaintSeeThrough(const DrawList& list, bool copied);
+    /// The halos of kept scenery, which come with it, in the order that they are drawn.
+    void PaintHalos(const StillBackdrop::Items& items);
+    /// Takes the kept halos that anything drawn over the scenery touches out of it again.
+    void Unbake(glm::ivec2 size);
     void Use(MeshShader::Kind kind, const DrawItem& item, Color tint);
 
     View view_{};
@@ -54,6 +58,9 @@ private:
     StillBackdrop backdrop_;
     std::size_t copied_ = 0;
     std::vector<PixelBox> drawnOver_;
+    /// Boxes around the kept scenery's halos, and the boxes in which they are drawn again this frame.
+    std::vector<PixelBox> keptHalos_;
+    std::vector<PixelBox> unbaked_;
 };
 
 }  // namespace lantern
