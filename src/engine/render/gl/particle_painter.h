@@ -11,7 +11,8 @@ class ParticlePainter {
 public:
     ParticlePainter();
 
-    /// Lays out the particles of one view, and adds a box around each, in pixels of a picture of `size`, to `drawnOver`.
+    /// Lays out the particles of one view, and adds a box around each to `drawnOver`, in pixels of a picture of
+    /// `size`.
     void Gather(std::span<const ParticleSystem* const> systems, const Mat4& viewProjection, Quat eyeRotation,
                 glm::ivec2 size, std::vector<PixelBox>& drawnOver);
     /// Draws what was gathered last.

@@ -159,12 +159,14 @@ void WorldPainter::MarkDrawnOver(const DrawList& list, glm::ivec2 size, bool cop
         const bool seeThrough = std::ranges::any_of(
             item.renderer->materials, [](const Material& material) { return !SolidKind(material.shading); });
         const float outline = std::max(view_.outlinePixels / item.pixelsPerUnit, kThinnestOutline);
-        // Halos are boxed apart only on a mesh of one joint, where a pose cannot part them from their boxes.
-        if (!(copied && backdrop_.Holds(item)) || seeThrough || item.jointCount > 1) {
+        const bool held = copied && backdrop_.Holds(item);
+        if (!held || seeThrough) {
             for (const MeshBuffer::JointBox& box : item.buffer->jointBoxes) add(item, box, outline);
             mark();
-        } else if (item.buffer->HasHalo()) {
-            // Kept with the scenery, unless something comes in front of it.
+        }
+        // Kept with the scenery, unless something comes in front of them. Kept scenery is never posed, so its halos
+        // keep to their boxes.
+        if (held && item.buffer->HasHalo()) {
             for (const MeshBuffer::JointBox& box : item.buffer->haloBoxes) {
                 add(item, box, 0);
                 if (const auto onScreen = DrawList::ScreenBox(list.viewProjection, size, points))
