@@ -1,6 +1,9 @@
 #include "platform/renderer_tuning.h"
 
+#include <malloc.h>
+
 #include <cstdlib>
+#include <string_view>
 
 namespace lantern {
 
@@ -10,6 +13,14 @@ void TuneSoftwareRenderer() {
     // precision, so their edges fall up to half a pixel from where the 8-bit path puts them. Other drivers ignore the
     // variable.
     setenv("LP_PERF", "no_linear", 0);
+
+    // A software renderer keeps its pictures and buffers in the process's own memory, many of them megabytes large.
+    // The allocator raises its bar for giving a block pages of its own each time such a block is freed, so later ones
+    // come from the heap and stay with the process once freed: opening screen after screen took a fifth more memory.
+    // A fixed bar gives them back.
+    const char* tunables = std::getenv("GLIBC_TUNABLES");
+    if (tunables == nullptr || std::string_view(tunables).find("mmap_threshold") == std::string_view::npos)
+        mallopt(M_MMAP_THRESHOLD, 1 << 20);
 }
 
 }  // namespace lantern
