@@ -113,8 +113,8 @@ TEST_F(FrameRendererTest, AntiAliasingBlendsEdges) {
     EXPECT_THAT(renderer.Capture().At(50, 300), Looks("#008080"));
 }
 
-/// A meadow of many triangles, which is worth keeping once it stands still, a stone of few, and a lamp whose glow
-/// hangs over the ball.
+/// A meadow of many triangles, which is worth keeping once it stands still, a stone of few, a lamp whose glow hangs
+/// over the ball, a lantern of glass, and sparks.
 constexpr std::string_view kStillScenery = R"(
 children:
   Meadow:
@@ -126,7 +126,16 @@ children:
   Lamp:
     position: [0.3, 2.5, 0.3]
     MeshRenderer:
-      model: {parts: [{box: [0.1, 0.1, 0.1], color: "#fff"}, {disc: 0.6, halo: true, glow: 1, turn: [-90, 0, 0], color: "#603000"}]}
+      model: {parts: [{box: [0.1, 0.1, 0.1], color: "#fff"}, {disc: 0.6, halo: true, glow: 1, turn: [-90, 0, 0], color: "#603060"}]}
+      materials: [{shading: Plain, color: "#f80"}]
+  Lantern:
+    position: [-2, 0.5, -2]
+    MeshRenderer:
+      model: {parts: [{box: [0.4, 0.4, 0.4], color: "#fff"}, {disc: 0.5, halo: true, glow: 1, turn: [-90, 0, 0], at: [0, 0.3, 0], color: "#303060"}]}
+      materials: [Plain, {shading: Transparent, color: "#ffffff60"}]
+  Sparks:
+    position: [-2, 1, 1]
+    ParticleSystem: {shape: Disc, additive: false, burst: 8, speed: 1.5, size: 0.15, colors: ["#ff0"]}
 )";
 
 /// Does the work and counts it, but says that the first took `firstMs` and every later one `laterMs`: the kept
@@ -160,19 +169,19 @@ TEST_P(StillSceneryTest, IsCopiedInAndRedrawnWhenItChanges) {
         return target.Read();
     };
 
-    // The floor, the meadow and the lamp are kept. The ball rests too, but a posed figure never is, and the stone still
-    // moves.
+    // The floor, the meadow, the lamp and the lantern are kept. The ball rests too, but a posed figure never is, and
+    // the stone still moves.
     Bitmap kept;
     for (int frame = 0; frame < 4; ++frame) {
         scene.Find("Stone")->SetPosition({2, 0.2F, 2 - 0.1F * static_cast<float>(frame)});
         kept = paint();
-        EXPECT_EQ(painter.CopiedMeshes(), frame < 2 ? 0 : 3) << "at frame " << frame;
+        EXPECT_EQ(painter.CopiedMeshes(), frame < 2 ? 0 : 4) << "at frame " << frame;
         EXPECT_TRUE(kept.bytes == paintWhole().bytes) << "at frame " << frame;
     }
     // The stone comes to rest: it is drawn over the copy, which is too little to draw the picture again for.
     for (int frame = 0; frame < 3; ++frame) {
         kept = paint();
-        EXPECT_EQ(painter.CopiedMeshes(), 3) << "at frame " << frame;
+        EXPECT_EQ(painter.CopiedMeshes(), 4) << "at frame " << frame;
         EXPECT_TRUE(kept.bytes == paintWhole().bytes) << "at frame " << frame;
     }
 
@@ -187,15 +196,19 @@ TEST_P(StillSceneryTest, IsCopiedInAndRedrawnWhenItChanges) {
     EXPECT_EQ(painter.CopiedMeshes(), 0);
     paint();
     EXPECT_TRUE(paint().bytes == paintWhole().bytes);
-    EXPECT_EQ(painter.CopiedMeshes(), 4);
+    EXPECT_EQ(painter.CopiedMeshes(), 5);
 
     // A figure that moves is drawn over the copy, and the copied depths hide it where it sinks below the floor.
     for (int frame = 0; frame < 4; ++frame) {
         scene.Find("Ball")->SetPosition({-1, -1.5F - 0.1F * static_cast<float>(frame), 0});
         EXPECT_TRUE(paint().bytes == paintWhole().bytes) << "at frame " << frame;
-        EXPECT_EQ(painter.CopiedMeshes(), 4);
+        EXPECT_EQ(painter.CopiedMeshes(), 5);
     }
     EXPECT_EQ(timed, 3);
+
+    // The lamp's own colour tints its halo, also in a channel that its material keeps from its body.
+    At<MeshRenderer>("Lamp").color = Color{1, 1, 0.1F, 1};
+    for (int frame = 0; frame < 4; ++frame) EXPECT_TRUE(paint().bytes == paintWhole().bytes) << "at frame " << frame;
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, StillSceneryTest,
@@ -220,30 +233,26 @@ TEST_F(FrameRendererTest, StillSceneryIsDrawnAnewWhereCopyingItIsNoQuicker) {
         WorldPainter whole;
         EXPECT_TRUE(picture.bytes == paint(200, whole).bytes) << "at frame " << frame;
     }
-    EXPECT_THAT(copied, testing::ElementsAre(0, 0, 4, 4, 0, 0));
+    EXPECT_THAT(copied, testing::ElementsAre(0, 0, 5, 5, 0, 0));
     EXPECT_EQ(timed, 3);
 
     // Another view is tried again, and so is the first one on coming back to it.
     for (int frame = 0; frame < 3; ++frame) paint(100, painter);
-    EXPECT_EQ(painter.CopiedMeshes(), 4);
+    EXPECT_EQ(painter.CopiedMeshes(), 5);
     EXPECT_EQ(timed, 5);
     copied.clear();
     for (int frame = 0; frame < 6; ++frame) {
         paint(200, painter);
         copied.push_back(painter.CopiedMeshes());
     }
-    EXPECT_THAT(copied, testing::ElementsAre(0, 0, 4, 4, 0, 0));
+    EXPECT_THAT(copied, testing::ElementsAre(0, 0, 5, 5, 0, 0));
     EXPECT_EQ(timed, 8);
 }
 
 /// The interface over kept scenery is kept too, over a copy of it, wherever nothing else was drawn; so all else that
 /// is drawn must lie in the boxes that the painter tells of.
 TEST_F(FrameRendererTest, AllThatIsDrawnOverKeptSceneryLiesInTheBoxesToldOf) {
-    LoadScene(std::string(kStillScenery) + R"(
-  Sparks:
-    position: [-2, 1, 1]
-    ParticleSystem: {shape: Disc, additive: false, burst: 8, speed: 1.5, size: 0.15, colors: ["#ff0"]}
-)");
+    LoadScene(std::string(kStillScenery));
     const Camera& camera = At<Camera>("Camera");
     int timed = 0;
     WorldPainter painter(Stopwatch(timed, 10, 1));
@@ -253,6 +262,9 @@ TEST_F(FrameRendererTest, AllThatIsDrawnOverKeptSceneryLiesInTheBoxesToldOf) {
         scene.Find("Ball")->SetPosition({0.3F * static_cast<float>(frame) - 1, 0.5F, 0});
         RunFrames(3);
         const GlFramebuffer target(kSide, kSide);
+        // Far depths, so that whatever is drawn where no depths were copied shows.
+        glClearDepthf(1);
+        glClear(GL_DEPTH_BUFFER_BIT);
         painter.Paint(camera, {kSide, kSide}, camera.background);
         const Bitmap picture = target.Read();
         const std::optional<Underlay> kept = painter.Kept();

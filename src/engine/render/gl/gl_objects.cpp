@@ -48,6 +48,26 @@ bool Offers(const char* extension) {
     return false;
 }
 
+/// Whether a target of blue-first colour can be drawn into: a driver may offer such textures only to draw from.
+bool CanDrawBlueFirst() {
+    GLint earlierTarget = 0;
+    GLint earlierTexture = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &earlierTarget);
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &earlierTexture);
+    const GlName target = Generate<glGenFramebuffers, glDeleteFramebuffers>();
+    const GlName texture = Generate<glGenTextures, glDeleteTextures>();
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, 1, 1, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE, nullptr);
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, earlierTarget);
+    glBindTexture(GL_TEXTURE_2D, earlierTexture);
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    return complete;
+}
+
 }  // namespace
 
 GlTexture::GlTexture(int width, int height, const void* rgba) : name_(Generate<glGenTextures, glDeleteTextures>()) {
@@ -172,7 +192,7 @@ GlLayout GlLayout::OfBound() {
     // A driver that can keep rows top first keeps its windows' rows so, and their colour mostly blue first. Should a
     // window differ, a copy from a target laid out this way is still right, only slower.
     static const bool kCanTurn = Offers("GL_MESA_framebuffer_flip_y");
-    static const bool kCanSwap = Offers("GL_EXT_texture_format_BGRA8888");
+    static const bool kCanSwap = Offers("GL_EXT_texture_format_BGRA8888") && CanDrawBlueFirst();
     if (!kCanTurn) return layout;
     if (bound == 0) {
         layout.topFirst = true;

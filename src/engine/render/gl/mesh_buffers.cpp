@@ -47,7 +47,10 @@ std::vector<MeshBuffer::JointBox> HaloBoxesOf(const Mesh& mesh) {
     for (std::size_t first = 0; first + 2 < triangles.size(); first += 3) {
         const std::array<Vec3, 3> corners{mesh.vertices.at(triangles[first]), mesh.vertices.at(triangles[first + 1]),
                                           mesh.vertices.at(triangles[first + 2])};
-        const glm::ivec3 cell(glm::floor((corners[0] + corners[1] + corners[2]) / (3 * kHaloCell)));
+        // Clamped, since a corner far out or not a number would make no whole cell.
+        const Vec3 middle =
+            glm::clamp((corners[0] + corners[1] + corners[2]) / (3 * kHaloCell), Vec3(-1e6F), Vec3(1e6F));
+        const glm::ivec3 cell(glm::floor(middle));
         const auto [entry, made] =
             boxes.try_emplace({cell.x, cell.y, cell.z}, MeshBuffer::JointBox{0, corners[0], corners[0]});
         for (const Vec3& corner : corners) {

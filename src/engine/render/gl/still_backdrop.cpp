@@ -23,6 +23,8 @@ std::vector<std::byte> LookOf(const DrawItem& item) {
         Append(look, material.color * item.renderer->color);
     }
     if (look.empty()) return look;
+    // The halos come with the picture, in the renderer's own colour.
+    if (item.buffer->HasHalo()) Append(look, item.renderer->color);
     Append(look, item.buffer->serial);
     Append(look, item.pixelsPerUnit);
     Append(look, item.mirrored);
