@@ -1,6 +1,7 @@
 #include "engine/render/gl/still_backdrop.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 
 #include "engine/core/log.h"
@@ -155,17 +156,11 @@ void StillBackdrop::Judge(const Place& place) {
 }
 
 void StillBackdrop::Copy(glm::ivec2 size, const std::vector<PixelBox>& depths) {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, target_->Name());
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    const std::array whole{PixelBox{{0, 0}, size}};
+    CopyBoxes(target_->Name(), whole, GL_COLOR_BUFFER_BIT);
     // Stencils go along, though nothing uses them: a copy of only part of a pixel's depth and stencil is slower.
     const GLbitfield stencil = target_->Layout().depthFormat == GL_DEPTH24_STENCIL8 ? GL_STENCIL_BUFFER_BIT : 0;
-    for (const PixelBox& box : depths) {
-        glBlitFramebuffer(box.low.x, box.low.y, box.high.x, box.high.y, box.low.x, box.low.y, box.high.x, box.high.y,
-                          GL_DEPTH_BUFFER_BIT | stencil, GL_NEAREST);
-    }
-    GLint drawn = 0;
-    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawn);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, drawn);
+    CopyBoxes(target_->Name(), depths, GL_DEPTH_BUFFER_BIT | stencil);
 }
 
 bool StillBackdrop::Holds(const DrawItem& item) const {

@@ -4,6 +4,17 @@
 
 namespace lantern {
 
+void CopyBoxes(GLuint from, std::span<const PixelBox> boxes, GLbitfield buffers) {
+    GLint reading = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    for (const PixelBox& box : boxes) {
+        glBlitFramebuffer(box.low.x, box.low.y, box.high.x, box.high.y, box.low.x, box.low.y, box.high.x, box.high.y,
+                          buffers, GL_NEAREST);
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, reading);
+}
+
 void CellGrid::Mark(const PixelBox& box) {
     const PixelBox inside = box.Intersect({{0, 0}, size});
     if (inside.IsEmpty()) return;

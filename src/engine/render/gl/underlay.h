@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <glm/vec2.hpp>
+#include <span>
 #include <vector>
 
 #include "engine/render/gl/gl_objects.h"
@@ -31,6 +32,9 @@ struct CellGrid {
     /// picture.
     std::vector<PixelBox> Boxes() const;
 };
+
+/// Copies the boxes of `buffers` from the target named `from` into the same places of the bound draw target.
+void CopyBoxes(GLuint from, std::span<const PixelBox> boxes, GLbitfield buffers);
 
 /// A kept picture that a frame was copied from, with the boxes that anything was drawn into since. Outside those
 /// boxes the frame is still the picture, so what goes over it there can be kept over a copy of it.

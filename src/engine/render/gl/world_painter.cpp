@@ -84,16 +84,7 @@ void WorldPainter::Paint(const Camera& camera, glm::ivec2 size, std::optional<Co
         clearTo && backdrop_.CopyIn(list, std::as_bytes(std::span(&view_, 1)), *clearTo, size, painters);
     if (copied) {
         // Where something is drawn in front of a kept halo, it goes in again over that.
-        if (const GlStoredTarget* bare = backdrop_.Bare(); bare && !unbaked_.empty()) {
-            glBindFramebuffer(GL_READ_FRAMEBUFFER, bare->Name());
-            for (const PixelBox& box : unbaked_) {
-                glBlitFramebuffer(box.low.x, box.low.y, box.high.x, box.high.y, box.low.x, box.low.y, box.high.x,
-                                  box.high.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-            }
-            GLint drawn = 0;
-            glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawn);
-            glBindFramebuffer(GL_READ_FRAMEBUFFER, drawn);
-        }
+        if (const GlStoredTarget* bare = backdrop_.Bare()) CopyBoxes(bare->Name(), unbaked_, GL_COLOR_BUFFER_BIT);
     } else {
         if (clearTo) Clear(*clearTo);
         glClear(GL_DEPTH_BUFFER_BIT);

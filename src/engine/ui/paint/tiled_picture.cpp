@@ -148,28 +148,17 @@ void TiledPicture::ShowOver(const Underlay& underlay, const std::vector<char>& c
     copied_ = static_cast<int>(std::ranges::count(copied, 1));
 
     GLint drawTarget = 0;
-    GLint readTarget = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawTarget);
-    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &readTarget);
     glDisable(GL_SCISSOR_TEST);
-    const auto copy = [](const std::vector<PixelBox>& boxes) {
-        for (const PixelBox& box : boxes) {
-            glBlitFramebuffer(box.low.x, box.low.y, box.high.x, box.high.y, box.low.x, box.low.y, box.high.x,
-                              box.high.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-        }
-    };
     if (const std::vector<PixelBox> boxes = Boxes(made, size); !boxes.empty()) {
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, over_->Name());
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, underlay.picture->Name());
-        copy(boxes);
+        CopyBoxes(underlay.picture->Name(), boxes, GL_COLOR_BUFFER_BIT);
         Show(boxes);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(drawTarget));
     }
     Show(Boxes(blended, size));
     // Copies wait for all that was drawn before them, so they come last.
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, over_->Name());
-    copy(Boxes(copied, size));
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(readTarget));
+    CopyBoxes(over_->Name(), Boxes(copied, size), GL_COLOR_BUFFER_BIT);
 }
 
 void TiledPicture::Show(const std::vector<PixelBox>& boxes) {
