@@ -1,7 +1,6 @@
 #include "engine/ui/paint/tiled_picture.h"
 
 #include <algorithm>
-#include <map>
 #include <string_view>
 
 namespace lantern {
