@@ -54,7 +54,7 @@ Playthrough::Playthrough(const Options& options)
     // The generator ignores the lowest bit of its seed.
     RandomMT::SetSeed(options.seed * 2);
 
-    WallClock::Inject([this] { return now_; });
+    outerClock_ = WallClock::Inject([this] { return now_; });
     try {
         session_.emplace(folder_, std::move(settings), Device(), http_);
         Platform::Current().openLink = [this](const std::string& url) { linksOpened.push_back(url); };
@@ -64,13 +64,13 @@ Playthrough::Playthrough(const Options& options)
         session_->Open(options.scene);
         RunFrame();
     } catch (const std::exception&) {
-        WallClock::Inject({});
+        WallClock::Inject(std::move(outerClock_));
         throw;
     }
 }
 
 Playthrough::~Playthrough() {
-    WallClock::Inject({});
+    WallClock::Inject(std::move(outerClock_));
 }
 
 void Playthrough::RunFrame() {

@@ -218,8 +218,8 @@ DateTime WallClock::Now() {
     return DateTime::FromUnixMilliseconds(std::chrono::floor<std::chrono::milliseconds>(sinceEpoch).count()).ToLocal();
 }
 
-void WallClock::Inject(std::function<DateTime()> source) {
-    injectedClock = std::move(source);
+std::function<DateTime()> WallClock::Inject(std::function<DateTime()> source) {
+    return std::exchange(injectedClock, std::move(source));
 }
 
 }  // namespace lantern
