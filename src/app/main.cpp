@@ -81,7 +81,7 @@ struct Options {
     std::string scene = GameSession::kMainScene;
 };
 
-void RunFrames(GameSession& session, Window& window, bool reportFrames) {
+void RunFrames(GameSession& session, Window& window, DesktopLinks& links, bool reportFrames) {
     FrameRenderer renderer;
     std::optional<FrameReport> report;
     if (reportFrames) report.emplace();
@@ -91,6 +91,7 @@ void RunFrames(GameSession& session, Window& window, bool reportFrames) {
     for (auto last = Clock::now(); !window.CloseRequested() && !platform.quitRequested;) {
         const auto began = Clock::now();
         window.Poll(Input::Current(), Screen::Current());
+        links.Poll();
         session.RunFrame(std::chrono::duration<double>(began - std::exchange(last, began)).count());
         window.LetScreenSleep(platform.screenMaySleep);
 
@@ -123,11 +124,14 @@ void Play(const Options& options) {
     }
     const auto speaker = Speaker::Open();
     GameSession session(folder, std::move(settings), Device::OfThisMachine(), std::make_shared<CurlHttpClient>());
-    Platform::Current().openLink = OpenLink;
+    DesktopLinks links;
+    Platform::Current().openLink = [&links](const std::string& url, std::function<void()> onFailed) {
+        links.Open(url, std::move(onFailed));
+    };
     AudioListener::Current().Connect(speaker.get());
     window.Poll(Input::Current(), Screen::Current());
     session.Open(options.scene);
-    RunFrames(session, window, options.reportFrames);
+    RunFrames(session, window, links, options.reportFrames);
 }
 
 }  // namespace

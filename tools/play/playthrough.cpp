@@ -57,7 +57,9 @@ Playthrough::Playthrough(const Options& options)
     outerClock_ = WallClock::Inject([this] { return now_; });
     try {
         session_.emplace(folder_, std::move(settings), Device(), http_);
-        Platform::Current().openLink = [this](const std::string& url) { linksOpened.push_back(url); };
+        Platform::Current().openLink = [this](const std::string& url, const std::function<void()>&) {
+            linksOpened.push_back(url);
+        };
         AudioListener::Current().eventPlay.Add([this](const AudioClip& clip) { soundsPlayed.push_back(clip.name); });
         Screen::Current().pixels = options.pixels;
         if (!options.account.empty()) LoadAccount(options.account);

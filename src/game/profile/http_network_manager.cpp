@@ -7,6 +7,7 @@
 #include "engine/ui/text.h"
 #include "game/foundation/rules/json_object_extension.h"
 #include "game/foundation/rules/tol_const.h"
+#include "game/foundation/screens/alert_ui.h"
 #include "game/foundation/screens/popup_confirm.h"
 #include "game/profile/initializer.h"
 #include "game/profile/server_pushes.h"
@@ -187,7 +188,7 @@ void HttpNetworkManager::FinishNetwork() {
 }
 
 void HttpNetworkManager::OnConfirmNeedUpdate() {
-    Platform::Current().openLink(TOLConst::marketAppUrl);
+    AlertUI::OpenLink(TOLConst::marketAppUrl);
 }
 
 std::string HttpNetworkManager::GetDeviceName() {

@@ -44,9 +44,9 @@ void SettingFrame::Awake() {
     buttonGetKey->onClick.Add(this, [this] { accountFrame->Owner().SetActive(true); });
     buttonLoadGame->onClick.Add(this, [this] { loadGameFrame->Owner().SetActive(true); });
     buttonChangeNickname->onClick.Add(this, [this] { changeNicknameFrame->Owner().SetActive(true); });
-    buttonReview->onClick.Add(this, [] { Platform::Current().openLink(TOLConst::marketAppUrl); });
-    buttonContactUs->onClick.Add(this, [] { Platform::Current().openLink(TOLConst::contactUSUrl); });
-    buttonCafe->onClick.Add(this, [] { Platform::Current().openLink(TOLConst::cafeUrl); });
+    buttonReview->onClick.Add(this, [] { AlertUI::OpenLink(TOLConst::marketAppUrl); });
+    buttonContactUs->onClick.Add(this, [] { AlertUI::OpenLink(TOLConst::contactUSUrl); });
+    buttonCafe->onClick.Add(this, [] { AlertUI::OpenLink(TOLConst::cafeUrl); });
     buttonRanking->onClick.Add(this, [] { ShowServiceScreen(&SignIn::ShowLeaderboard); });
     buttonAchievements->onClick.Add(this, [] { ShowServiceScreen(&SignIn::ShowAchievements); });
     buttonShadow->onClick.Add(this, &SettingFrame::OnClickShadow);
