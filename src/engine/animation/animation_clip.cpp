@@ -92,6 +92,19 @@ glm::vec4 Curve::At(float time) const {
     return Lerp(last.value, next->value, Ease(easing_, (time - last.time) / (next->time - last.time)));
 }
 
+std::pair<glm::vec4, glm::vec4> Curve::Range(float from, float to) const {
+    // Between two keys the value goes from one to the other without overshooting.
+    std::pair range{At(from), At(from)};
+    const auto widen = [&range](glm::vec4 value) {
+        range = {glm::min(range.first, value), glm::max(range.second, value)};
+    };
+    widen(At(to));
+    for (const Key& key : keys_) {
+        if (key.time > from && key.time < to) widen(key.value);
+    }
+    return range;
+}
+
 std::shared_ptr<const AnimationClip> AnimationClip::Read(const Document& source, bool (*isForeign)(std::string_view)) {
     if (source.IsScalar()) return Read(LibraryEntry("clips", source));
 

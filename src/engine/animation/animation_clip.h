@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/enum.h"
@@ -23,6 +24,8 @@ public:
     Curve(const Document& source, Easing easing);
 
     glm::vec4 At(float time) const;
+    /// The least and the greatest of each number from one time to another.
+    std::pair<glm::vec4, glm::vec4> Range(float from, float to) const;
     float End() const { return keys_.back().time; }
 
 private:

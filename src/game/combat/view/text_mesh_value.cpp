@@ -127,18 +127,45 @@ void TextMeshValue::SetString(const std::string& info) {
 }
 
 Vec2 TextMeshValue::RestSize() const {
-    return TextLayout(textMesh->text, {.fontSize = textMesh->fontSize, .bold = true}).Size() *
-           Vec2(Owner().WorldScale()) * Vec2(textMesh->Owner().LocalScale());
+    if (layout_.text != textMesh->text || layout_.fontSize != textMesh->fontSize) {
+        layout_ = {textMesh->text, textMesh->fontSize,
+                   TextLayout(textMesh->text, {.fontSize = textMesh->fontSize, .bold = true}).Size()};
+    }
+    return layout_.size * Vec2(Owner().WorldScale()) * Vec2(textMesh->Owner().LocalScale());
 }
 
-Rect TextMeshValue::PlaceIn(float seconds, Vec2 size) const {
+TextMeshValue::Path TextMeshValue::CurrentPath() const {
+    return {.position = Vec2(Owner().Position()),
+            .scale = Vec2(Owner().WorldScale()),
+            .inside = textMesh->Owner().LocalPosition(),
+            .age = Time::Now() - spawnedAt_,
+            .text = this};
+}
+
+Rect TextMeshValue::Path::In(float seconds, Vec2 size) const {
     // The clip lifts "Pop"; the text itself stands still inside it. Without the swell of the first moments, which
     // passes too soon to matter.
-    const float clipTime = static_cast<float>(Time::Now() - spawnedAt_ + seconds) * rise_.speed;
-    const Vec3 pop = rise_.curve ? Vec3(rise_.curve->At(std::min(clipTime, rise_.curve->End()))) : Vec3(0);
-    const Vec2 centre =
-        Vec2(Owner().Position()) + Vec2(pop + textMesh->Owner().LocalPosition()) * Vec2(Owner().WorldScale());
+    const Rise& rise = text->rise_;
+    const float clipTime = static_cast<float>(age + seconds) * rise.speed;
+    const Vec3 pop = rise.curve ? Vec3(rise.curve->At(std::min(clipTime, rise.curve->End()))) : Vec3(0);
+    const Vec2 centre = position + Vec2(pop + inside) * scale;
     return {centre - size * 0.5F, centre + size * 0.5F};
+}
+
+Rect TextMeshValue::Path::Reach(float seconds, Vec2 size) const {
+    // Loose by a pixel and a little time, for the rounding of the moments in between.
+    const Rise& rise = text->rise_;
+    std::pair<Vec3, Vec3> lift{Vec3(0), Vec3(0)};
+    if (rise.curve) {
+        constexpr float kSlack = 1e-3F;
+        const float from = static_cast<float>(age) * rise.speed - kSlack;
+        const float to = static_cast<float>(age + seconds) * rise.speed + kSlack;
+        const auto [least, most] = rise.curve->Range(from, to);
+        lift = {Vec3(least), Vec3(most)};
+    }
+    const Vec2 low = position + Vec2(lift.first + inside) * scale;
+    const Vec2 high = position + Vec2(lift.second + inside) * scale;
+    return {glm::min(low, high) - size * 0.5F - 1.0F, glm::max(low, high) + size * 0.5F + 1.0F};
 }
 
 void TextMeshValue::MakeRoom() {
@@ -146,24 +173,45 @@ void TextMeshValue::MakeRoom() {
     // paths, for as long as both last. The nearest free place wins, a few lines up or a text aside at most, to stay
     // by the character; with none free, the least covered one.
     constexpr int kSteps = 8;
+    const auto bounds = [](const Rect& one, const Rect& other) {
+        return Rect{glm::min(one.min, other.min), glm::max(one.max, other.max)};
+    };
+    // Both paths at each moment, and the box around each path, which the places are first tried against.
     struct Other {
-        const TextMeshValue* text;
-        Vec2 size;
-        float seconds;
+        std::array<Rect, kSteps + 1> mine;
+        std::array<Rect, kSteps + 1> theirs;
+        Rect allMine;
+        Rect allTheirs;
     };
     const Vec2 size = RestSize();
     const auto left = [](const TextMeshValue& text) {
         return std::max(0.0F, text.lifeTime - static_cast<float>(Time::Now() - text.spawnedAt_));
     };
-    std::vector<Other> others;
-    for (const auto& spawned : Pool().Spawned()) {
-        const auto other = spawned.As<TextMeshValue>();
-        if (!other || other.Get() == this || other->textMesh->text.empty()) continue;
-        others.push_back({other.Get(), other->RestSize(), std::min(left(*this), left(*other))});
-    }
+    const Path path = CurrentPath();
     // Outlines reach a little past the letters.
     const Vec2 gap{size.y * 0.1F};
     const Vec2 step = size + 2.0F * gap;
+    // The places tried lie between one text aside to the left and four lines up, one aside to the right.
+    const Rect myReach = path.Reach(left(*this), size);
+    const Rect anyPlace{myReach.min + step * Vec2(-1, 0) - gap, myReach.max + step * Vec2(1, 4) + gap};
+    auto& others = Scene::Current().Local<std::vector<Other>>();
+    others.clear();
+    for (const auto& spawned : Pool().Spawned()) {
+        const auto text = spawned.As<TextMeshValue>();
+        if (!text || text.Get() == this || text->textMesh->text.empty()) continue;
+        const Vec2 theirSize = text->RestSize();
+        const Path theirPath = text->CurrentPath();
+        const float together = std::min(left(*this), left(*text));
+        if (anyPlace.Intersect(theirPath.Reach(together, theirSize)).IsEmpty()) continue;
+        Other& other = others.emplace_back();
+        for (int sample = 0; sample <= kSteps; ++sample) {
+            const float seconds = together * static_cast<float>(sample) / kSteps;
+            other.mine[sample] = path.In(seconds, size);
+            other.theirs[sample] = theirPath.In(seconds, theirSize);
+            other.allMine = sample ? bounds(other.allMine, other.mine[sample]) : other.mine[sample];
+            other.allTheirs = sample ? bounds(other.allTheirs, other.theirs[sample]) : other.theirs[sample];
+        }
+    }
     Vec2 best{0};
     float bestCovered = kInfinity;
     for (int up = 0; up < 5 && bestCovered > 0; ++up) {
@@ -171,11 +219,17 @@ void TextMeshValue::MakeRoom() {
             const Vec2 shift = step * Vec2(aside, static_cast<float>(up));
             float covered = 0;
             for (const Other& other : others) {
+                // A place already worse than the best one stays worse.
+                if (covered >= bestCovered) break;
+                if (Rect{other.allMine.min + shift - gap, other.allMine.max + shift + gap}
+                        .Intersect(other.allTheirs)
+                        .IsEmpty()) {
+                    continue;
+                }
                 for (int sample = 0; sample <= kSteps; ++sample) {
-                    const float seconds = other.seconds * static_cast<float>(sample) / kSteps;
-                    const Rect mine = PlaceIn(seconds, size);
-                    const Rect common = Rect{mine.min + shift - gap, mine.max + shift + gap}.Intersect(
-                        other.text->PlaceIn(seconds, other.size));
+                    const Rect& mine = other.mine[sample];
+                    const Rect common =
+                        Rect{mine.min + shift - gap, mine.max + shift + gap}.Intersect(other.theirs[sample]);
                     if (!common.IsEmpty()) covered += common.Size().x * common.Size().y;
                 }
             }
