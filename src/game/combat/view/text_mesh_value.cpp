@@ -173,16 +173,8 @@ void TextMeshValue::MakeRoom() {
     // paths, for as long as both last. The nearest free place wins, a few lines up or a text aside at most, to stay
     // by the character; with none free, the least covered one.
     constexpr int kSteps = 8;
-    const auto bounds = [](const Rect& one, const Rect& other) {
-        return Rect{glm::min(one.min, other.min), glm::max(one.max, other.max)};
-    };
-    // Both paths at each moment, and the box around each path, which the places are first tried against.
-    struct Other {
-        std::array<Rect, kSteps + 1> mine;
-        std::array<Rect, kSteps + 1> theirs;
-        Rect allMine;
-        Rect allTheirs;
-    };
+    constexpr std::array kAside{0.0F, -1.0F, 1.0F};
+    constexpr int kLines = 5;
     const Vec2 size = RestSize();
     const auto left = [](const TextMeshValue& text) {
         return std::max(0.0F, text.lifeTime - static_cast<float>(Time::Now() - text.spawnedAt_));
@@ -191,11 +183,15 @@ void TextMeshValue::MakeRoom() {
     // Outlines reach a little past the letters.
     const Vec2 gap{size.y * 0.1F};
     const Vec2 step = size + 2.0F * gap;
-    // The places tried lie between one text aside to the left and four lines up, one aside to the right.
+    // A place's overlap with another text is as wide as its column allows and as high as its line does, so the
+    // columns and the lines are measured apart and every place is summed up in one pass over the others.
+    std::array<float, kAside.size()> columns{};
+    std::array<float, kLines> lines{};
+    for (std::size_t column = 0; column < kAside.size(); ++column) columns[column] = step.x * kAside[column];
+    for (int line = 0; line < kLines; ++line) lines[line] = step.y * static_cast<float>(line);
     const Rect myReach = path.Reach(left(*this), size);
-    const Rect anyPlace{myReach.min + step * Vec2(-1, 0) - gap, myReach.max + step * Vec2(1, 4) + gap};
-    auto& others = Scene::Current().Local<std::vector<Other>>();
-    others.clear();
+    const Rect anyPlace{myReach.min + Vec2(columns[1], 0) - gap, myReach.max + Vec2(columns[2], lines.back()) + gap};
+    std::array<std::array<float, kAside.size()>, kLines> covered{};
     for (const auto& spawned : Pool().Spawned()) {
         const auto text = spawned.As<TextMeshValue>();
         if (!text || text.Get() == this || text->textMesh->text.empty()) continue;
@@ -203,38 +199,35 @@ void TextMeshValue::MakeRoom() {
         const Path theirPath = text->CurrentPath();
         const float together = std::min(left(*this), left(*text));
         if (anyPlace.Intersect(theirPath.Reach(together, theirSize)).IsEmpty()) continue;
-        Other& other = others.emplace_back();
         for (int sample = 0; sample <= kSteps; ++sample) {
             const float seconds = together * static_cast<float>(sample) / kSteps;
-            other.mine[sample] = path.In(seconds, size);
-            other.theirs[sample] = theirPath.In(seconds, theirSize);
-            other.allMine = sample ? bounds(other.allMine, other.mine[sample]) : other.mine[sample];
-            other.allTheirs = sample ? bounds(other.allTheirs, other.theirs[sample]) : other.theirs[sample];
+            const Rect mine = path.In(seconds, size);
+            const Rect theirs = theirPath.In(seconds, theirSize);
+            std::array<float, kAside.size()> widths{};
+            bool anyWide = false;
+            for (std::size_t column = 0; column < kAside.size(); ++column) {
+                widths[column] = glm::min(mine.max.x + columns[column] + gap.x, theirs.max.x) -
+                                 glm::max(mine.min.x + columns[column] - gap.x, theirs.min.x);
+                anyWide = anyWide || widths[column] > 0;
+            }
+            if (!anyWide) continue;
+            for (int line = 0; line < kLines; ++line) {
+                const float height = glm::min(mine.max.y + lines[line] + gap.y, theirs.max.y) -
+                                     glm::max(mine.min.y + lines[line] - gap.y, theirs.min.y);
+                if (height <= 0) continue;
+                for (std::size_t column = 0; column < kAside.size(); ++column) {
+                    if (widths[column] > 0) covered[line][column] += widths[column] * height;
+                }
+            }
         }
     }
     Vec2 best{0};
     float bestCovered = kInfinity;
-    for (int up = 0; up < 5 && bestCovered > 0; ++up) {
-        for (const float aside : {0.0F, -1.0F, 1.0F}) {
-            const Vec2 shift = step * Vec2(aside, static_cast<float>(up));
-            float covered = 0;
-            for (const Other& other : others) {
-                // A place already worse than the best one stays worse.
-                if (covered >= bestCovered) break;
-                if (Rect{other.allMine.min + shift - gap, other.allMine.max + shift + gap}
-                        .Intersect(other.allTheirs)
-                        .IsEmpty()) {
-                    continue;
-                }
-                for (int sample = 0; sample <= kSteps; ++sample) {
-                    const Rect& mine = other.mine[sample];
-                    const Rect common =
-                        Rect{mine.min + shift - gap, mine.max + shift + gap}.Intersect(other.theirs[sample]);
-                    if (!common.IsEmpty()) covered += common.Size().x * common.Size().y;
-                }
-            }
-            if (covered < bestCovered) std::tie(best, bestCovered) = std::pair(shift, covered);
-            if (covered == 0) break;
+    for (int line = 0; line < kLines && bestCovered > 0; ++line) {
+        for (std::size_t column = 0; column < kAside.size(); ++column) {
+            const float here = covered[line][column];
+            if (here < bestCovered) std::tie(best, bestCovered) = std::pair(Vec2(columns[column], lines[line]), here);
+            if (here == 0) break;
         }
     }
     // The root, which the clip leaves alone: moving the text inside it would swell the move with the text.
