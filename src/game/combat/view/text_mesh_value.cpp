@@ -168,11 +168,27 @@ Rect TextMeshValue::Path::Reach(float seconds, Vec2 size) const {
     return {glm::min(low, high) - size * 0.5F - 1.0F, glm::max(low, high) + size * 0.5F + 1.0F};
 }
 
+TextMeshValue::Track TextMeshValue::TrackFor(const Path& path, float together, Vec2 size) const {
+    Track places;
+    for (int moment = 0; moment < kMoments; ++moment) {
+        places[moment] = path.In(together * static_cast<float>(moment) / (kMoments - 1), size);
+    }
+    return places;
+}
+
+const TextMeshValue::Track& TextMeshValue::KeptTrackFor(const Path& path, float together, Vec2 size) const {
+    const double now = Time::Now();
+    if (kept_.now != now || kept_.together != together || kept_.size != size || kept_.position != path.position ||
+        kept_.scale != path.scale || kept_.inside != path.inside) {
+        kept_ = {now, together, size, path.position, path.scale, path.inside, TrackFor(path, together, size)};
+    }
+    return kept_.places;
+}
+
 void TextMeshValue::MakeRoom() {
     // Texts rise at their own paces, and a faster one catches up with a slower one: each place is tried along both
     // paths, for as long as both last. The nearest free place wins, a few lines up or a text aside at most, to stay
     // by the character; with none free, the least covered one.
-    constexpr int kSteps = 8;
     constexpr std::array kAside{0.0F, -1.0F, 1.0F};
     constexpr int kLines = 5;
     const Vec2 size = RestSize();
@@ -192,6 +208,8 @@ void TextMeshValue::MakeRoom() {
     const Rect myReach = path.Reach(left(*this), size);
     const Rect anyPlace{myReach.min + Vec2(columns[1], 0) - gap, myReach.max + Vec2(columns[2], lines.back()) + gap};
     std::array<std::array<float, kAside.size()>, kLines> covered{};
+    Track mine;
+    float mineFor = -1;
     for (const auto& spawned : Pool().Spawned()) {
         const auto text = spawned.As<TextMeshValue>();
         if (!text || text.Get() == this || text->textMesh->text.empty()) continue;
@@ -199,21 +217,23 @@ void TextMeshValue::MakeRoom() {
         const Path theirPath = text->CurrentPath();
         const float together = std::min(left(*this), left(*text));
         if (anyPlace.Intersect(theirPath.Reach(together, theirSize)).IsEmpty()) continue;
-        for (int sample = 0; sample <= kSteps; ++sample) {
-            const float seconds = together * static_cast<float>(sample) / kSteps;
-            const Rect mine = path.In(seconds, size);
-            const Rect theirs = theirPath.In(seconds, theirSize);
+        // Texts spawned together last equally long, and stand next to each other in the pool.
+        if (together != mineFor) std::tie(mine, mineFor) = std::pair(TrackFor(path, together, size), together);
+        const Track& theirs = text->KeptTrackFor(theirPath, together, theirSize);
+        for (int moment = 0; moment < kMoments; ++moment) {
+            const Rect& mineThen = mine[moment];
+            const Rect& theirsThen = theirs[moment];
             std::array<float, kAside.size()> widths{};
             bool anyWide = false;
             for (std::size_t column = 0; column < kAside.size(); ++column) {
-                widths[column] = glm::min(mine.max.x + columns[column] + gap.x, theirs.max.x) -
-                                 glm::max(mine.min.x + columns[column] - gap.x, theirs.min.x);
+                widths[column] = glm::min(mineThen.max.x + columns[column] + gap.x, theirsThen.max.x) -
+                                 glm::max(mineThen.min.x + columns[column] - gap.x, theirsThen.min.x);
                 anyWide = anyWide || widths[column] > 0;
             }
             if (!anyWide) continue;
             for (int line = 0; line < kLines; ++line) {
-                const float height = glm::min(mine.max.y + lines[line] + gap.y, theirs.max.y) -
-                                     glm::max(mine.min.y + lines[line] - gap.y, theirs.min.y);
+                const float height = glm::min(mineThen.max.y + lines[line] + gap.y, theirsThen.max.y) -
+                                     glm::max(mineThen.min.y + lines[line] - gap.y, theirsThen.min.y);
                 if (height <= 0) continue;
                 for (std::size_t column = 0; column < kAside.size(); ++column) {
                     if (widths[column] > 0) covered[line][column] += widths[column] * height;

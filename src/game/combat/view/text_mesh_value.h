@@ -61,10 +61,26 @@ private:
         Rect Reach(float seconds, Vec2 size) const;
     };
     Path CurrentPath() const;
+    /// The moments at which two paths are compared, from now to the end of the shorter one.
+    static constexpr int kMoments = 9;
+    using Track = std::array<Rect, kMoments>;
+    /// Where it stands at each moment while both last.
+    Track TrackFor(const Path& path, float together, Vec2 size) const;
+    /// The same, kept while it is asked again within one step, as when several texts are spawned at once.
+    const Track& KeptTrackFor(const Path& path, float together, Vec2 size) const;
 
     std::vector<Ref<TextMesh>> textMeshOutlines;
     double spawnedAt_ = 0;
     /// The laid-out size of the letters, kept while the text and its font size stay.
+    mutable struct {
+        double now = -1;
+        float together = -1;
+        Vec2 size{0};
+        Vec2 position{0};
+        Vec2 scale{0};
+        Vec3 inside{0};
+        Track places;
+    } kept_;
     mutable struct Layout {
         std::string text;
         float fontSize = -1;
