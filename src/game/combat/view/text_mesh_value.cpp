@@ -211,7 +211,8 @@ void TextMeshValue::MakeRoom() {
     Track mine;
     float mineFor = -1;
     for (const auto& spawned : Pool().Spawned()) {
-        const auto text = spawned.As<TextMeshValue>();
+        // The pool of this class holds nothing else.
+        const auto text = Ref<TextMeshValue>::Unchecked(spawned);
         if (!text || text.Get() == this || text->textMesh->text.empty()) continue;
         const Vec2 theirSize = text->RestSize();
         const Path theirPath = text->CurrentPath();
