@@ -39,18 +39,38 @@ Playthrough& TheStageGame() {
     return opened.game;
 }
 
+/// Counts the rounds that begin while it lives.
+struct Rounds : Tracked {
+    int begun = 0;
+
+    Rounds() {
+        StageSystem::instance->eventStartStage.Add(this, [this](const auto&) { ++begun; });
+    }
+};
+
 void PlayTheStageLoopUndrawn(benchmark::State& state) {
     Playthrough& game = TheStageGame();
-    int rounds = 0;
-    StageSystem::instance->eventStartStage.Add([&rounds](const auto&) { ++rounds; });
+    const Rounds rounds;
 
     const double start = Time::Now();
     for (auto _ : state) game.Wait(1);
     state.counters["timesRealTime"] = {Time::Now() - start, benchmark::Counter::kIsRate};
-    state.counters["rounds"] = rounds;
+    state.counters["rounds"] = rounds.begun;
 }
 // A fixed count, because the game cannot be opened again for a second try.
 BENCHMARK(PlayTheStageLoopUndrawn)->Iterations(600)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// One fixed step of the same stage as it is played, undrawn: girls walk up to each wave, blows land, foes fall,
+/// floating texts rise, and a new round begins. The CPU time is this process's alone, so the server's share of a
+/// round's requests is left out.
+void StepTheStage(benchmark::State& state) {
+    Playthrough& game = TheStageGame();
+    const Rounds rounds;
+    for (auto _ : state) game.RunFrame();
+    state.counters["rounds"] = rounds.begun;
+}
+// About ten rounds.
+BENCHMARK(StepTheStage)->Iterations(2500)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
 /// A frame of the same fight as the window shows it at 1280 x 720: the step, the world and the HUD.
 void DrawTheStageWithItsHud(benchmark::State& state) {

@@ -10,17 +10,6 @@ namespace {
 
 using Channel = AnimationClip::Channel;
 
-float Ease(Easing easing, float share) {
-    switch (easing) {
-        case Easing::Smooth: return share * share * (3 - 2 * share);
-        case Easing::In: return share * share;
-        case Easing::Out: return share * (2 - share);
-        case Easing::Step: return 0;
-        case Easing::Linear: break;
-    }
-    return share;
-}
-
 glm::vec4 ReadValue(const Document& source) {
     if (source.text == "true" || source.text == "false") return glm::vec4(source.AsBool() ? 1 : 0);
     const Document& first = source.children.empty() ? source : source.children.front();
@@ -84,12 +73,17 @@ Curve::Curve(const Document& source, Easing easing) : easing_(easing) {
     if (keys_.empty()) source.Fail("a track needs a key");
 }
 
-glm::vec4 Curve::At(float time) const {
-    if (time <= keys_.front().time) return keys_.front().value;
-    const auto next = std::ranges::upper_bound(keys_, time, {}, &Key::time);
-    if (next == keys_.end()) return keys_.back().value;
-    const Key& last = *std::prev(next);
-    return Lerp(last.value, next->value, Ease(easing_, (time - last.time) / (next->time - last.time)));
+std::pair<glm::vec4, glm::vec4> Curve::Range(float from, float to) const {
+    // Between two keys the value goes from one to the other without overshooting.
+    std::pair range{At(from), At(from)};
+    const auto widen = [&range](glm::vec4 value) {
+        range = {glm::min(range.first, value), glm::max(range.second, value)};
+    };
+    widen(At(to));
+    for (const Key& key : keys_) {
+        if (key.time > from && key.time < to) widen(key.value);
+    }
+    return range;
 }
 
 std::shared_ptr<const AnimationClip> AnimationClip::Read(const Document& source, bool (*isForeign)(std::string_view)) {

@@ -52,7 +52,7 @@ void User::Update() {
 
     CalcRefillBattleTicket();
     CheckPvpDay();
-    for (const auto& [id, attr] : myAttrs) attr->GetComponent<AdventureContainer>()->UpdateByUser();
+    for (const auto& [id, attr] : myAttrs) attr->adventureContainer->UpdateByUser();
 }
 
 void User::GetOffLineReward(double elapsedServerTime) {
@@ -80,7 +80,7 @@ Routine User::CheckAttendance() {
 
 void User::SettleNewDay(const Json& reply) {
     for (const auto& [id, attr] : myAttrs) {
-        for (const auto& adventure : attr->GetComponent<AdventureContainer>()->adventures) {
+        for (const auto& adventure : attr->adventureContainer->adventures) {
             if (adventure->adventureInfo->state == Adventure::State::Lock) continue;
             adventure->ResetCompleteNowCount();
             adventure->ResetUpgradeNowCount();

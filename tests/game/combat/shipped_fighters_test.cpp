@@ -8,6 +8,7 @@
 #include "engine/scene/game_time.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/text_mesh.h"
 #include "game/character/attribute_container.h"
 #include "game/character/rules/character_info.h"
 #include "game/character/rules/growth_rules.h"
@@ -200,6 +201,44 @@ TEST(ShippedFighters, TheSameSeedGivesTheSameFight) {
     const auto first = fight(5);
     EXPECT_EQ(fight(5), first);
     EXPECT_NE(fight(6), first);
+}
+
+/// Where the floating texts of a crowded melee stand, and how the fight goes, taken as one fingerprint after every
+/// step. Anything that moves a text or changes a blow changes it: a change meant to be faster only must keep it.
+TEST(ShippedFighters, ACrowdedMeleeKeepsItsTextsWhereTheyStood) {
+    Scene scene;
+    Arena arena(3);
+    const auto toughen = [](const Arena::Fighter& fighter, double life) {
+        fighter->MultiplyStatValue(ValueType::MultiplyTotal, AttributeType::life, life);
+    };
+    for (const char* id : {"Knight", "Warrior", "Archer", "Mage", "Cleric"}) toughen(arena.AddGirl(id), 1e3);
+    // Some fall on the way.
+    const std::array kinds{"SkeletonWarrior6", "SkeletonArcher6", "SkeletonWarrior6", "SkeletonMage6"};
+    for (int index = 0; index < 8; ++index)
+        toughen(arena.AddMonster(kinds.at(index % kinds.size())), index * 100.0 + 1);
+    std::uint64_t fingerprint = 14695981039346656037ULL;
+    const auto mix = [&](const void* bytes, std::size_t count) {
+        for (std::size_t index = 0; index < count; ++index) {
+            fingerprint = (fingerprint ^ static_cast<const unsigned char*>(bytes)[index]) * 1099511628211ULL;
+        }
+    };
+    std::size_t texts = 0;
+    for (int step = 0; step < 6 / Time::kFixedStep; ++step) {
+        scene.RunFrame(Time::kFixedStep);
+        for (const auto& spawned : TextMeshValue::Pool().Spawned()) {
+            const auto& text = spawned.As<TextMeshValue>()->textMesh->text;
+            const Vec3 place = spawned->Owner().Position();
+            mix(text.data(), text.size());
+            mix(&place, sizeof place);
+        }
+        texts = std::max(texts, TextMeshValue::Pool().Spawned().size());
+        for (const auto& side : {arena.girls, arena.enemies}) {
+            for (const auto& fighter : side) mix(&fighter->life->life, sizeof fighter->life->life);
+        }
+    }
+    // Enough at once that many must be moved aside.
+    EXPECT_GT(texts, 20U) << texts;
+    EXPECT_EQ(fingerprint, 13678079402793703550ULL);
 }
 
 }  // namespace

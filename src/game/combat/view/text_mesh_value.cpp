@@ -127,60 +127,128 @@ void TextMeshValue::SetString(const std::string& info) {
 }
 
 Vec2 TextMeshValue::RestSize() const {
-    return TextLayout(textMesh->text, {.fontSize = textMesh->fontSize, .bold = true}).Size() *
-           Vec2(Owner().WorldScale()) * Vec2(textMesh->Owner().LocalScale());
+    if (layout_.text != textMesh->text || layout_.fontSize != textMesh->fontSize) {
+        layout_ = {textMesh->text, textMesh->fontSize,
+                   TextLayout(textMesh->text, {.fontSize = textMesh->fontSize, .bold = true}).Size()};
+    }
+    return layout_.size * Vec2(Owner().WorldScale()) * Vec2(textMesh->Owner().LocalScale());
 }
 
-Rect TextMeshValue::PlaceIn(float seconds, Vec2 size) const {
+TextMeshValue::Path TextMeshValue::CurrentPath() const {
+    return {.position = Vec2(Owner().Position()),
+            .scale = Vec2(Owner().WorldScale()),
+            .inside = textMesh->Owner().LocalPosition(),
+            .age = Time::Now() - spawnedAt_,
+            .text = this};
+}
+
+Rect TextMeshValue::Path::In(float seconds, Vec2 size) const {
     // The clip lifts "Pop"; the text itself stands still inside it. Without the swell of the first moments, which
     // passes too soon to matter.
-    const float clipTime = static_cast<float>(Time::Now() - spawnedAt_ + seconds) * rise_.speed;
-    const Vec3 pop = rise_.curve ? Vec3(rise_.curve->At(std::min(clipTime, rise_.curve->End()))) : Vec3(0);
-    const Vec2 centre =
-        Vec2(Owner().Position()) + Vec2(pop + textMesh->Owner().LocalPosition()) * Vec2(Owner().WorldScale());
+    const Rise& rise = text->rise_;
+    const float clipTime = static_cast<float>(age + seconds) * rise.speed;
+    const Vec3 pop = rise.curve ? Vec3(rise.curve->At(std::min(clipTime, rise.curve->End()))) : Vec3(0);
+    const Vec2 centre = position + Vec2(pop + inside) * scale;
     return {centre - size * 0.5F, centre + size * 0.5F};
+}
+
+Rect TextMeshValue::Path::Reach(float seconds, Vec2 size) const {
+    // Loose by a pixel and a little time, for the rounding of the moments in between.
+    const Rise& rise = text->rise_;
+    std::pair<Vec3, Vec3> lift{Vec3(0), Vec3(0)};
+    if (rise.curve) {
+        constexpr float kSlack = 1e-3F;
+        const float from = static_cast<float>(age) * rise.speed - kSlack;
+        const float to = static_cast<float>(age + seconds) * rise.speed + kSlack;
+        const auto [least, most] = rise.curve->Range(from, to);
+        lift = {Vec3(least), Vec3(most)};
+    }
+    const Vec2 low = position + Vec2(lift.first + inside) * scale;
+    const Vec2 high = position + Vec2(lift.second + inside) * scale;
+    return {glm::min(low, high) - size * 0.5F - 1.0F, glm::max(low, high) + size * 0.5F + 1.0F};
+}
+
+TextMeshValue::Track TextMeshValue::TrackFor(const Path& path, float together, Vec2 size) const {
+    Track places;
+    for (int moment = 0; moment < kMoments; ++moment) {
+        places[moment] = path.In(together * static_cast<float>(moment) / (kMoments - 1), size);
+    }
+    return places;
+}
+
+const TextMeshValue::Track& TextMeshValue::KeptTrackFor(const Path& path, float together, Vec2 size) const {
+    const double now = Time::Now();
+    if (kept_.now != now || kept_.together != together || kept_.size != size || kept_.position != path.position ||
+        kept_.scale != path.scale || kept_.inside != path.inside) {
+        kept_ = {now, together, size, path.position, path.scale, path.inside, TrackFor(path, together, size)};
+    }
+    return kept_.places;
 }
 
 void TextMeshValue::MakeRoom() {
     // Texts rise at their own paces, and a faster one catches up with a slower one: each place is tried along both
     // paths, for as long as both last. The nearest free place wins, a few lines up or a text aside at most, to stay
     // by the character; with none free, the least covered one.
-    constexpr int kSteps = 8;
-    struct Other {
-        const TextMeshValue* text;
-        Vec2 size;
-        float seconds;
-    };
+    constexpr std::array kAside{0.0F, -1.0F, 1.0F};
+    constexpr int kLines = 5;
     const Vec2 size = RestSize();
     const auto left = [](const TextMeshValue& text) {
         return std::max(0.0F, text.lifeTime - static_cast<float>(Time::Now() - text.spawnedAt_));
     };
-    std::vector<Other> others;
-    for (const auto& spawned : Pool().Spawned()) {
-        const auto other = spawned.As<TextMeshValue>();
-        if (!other || other.Get() == this || other->textMesh->text.empty()) continue;
-        others.push_back({other.Get(), other->RestSize(), std::min(left(*this), left(*other))});
-    }
+    const Path path = CurrentPath();
     // Outlines reach a little past the letters.
     const Vec2 gap{size.y * 0.1F};
     const Vec2 step = size + 2.0F * gap;
-    Vec2 best{0};
-    float bestCovered = kInfinity;
-    for (int up = 0; up < 5 && bestCovered > 0; ++up) {
-        for (const float aside : {0.0F, -1.0F, 1.0F}) {
-            const Vec2 shift = step * Vec2(aside, static_cast<float>(up));
-            float covered = 0;
-            for (const Other& other : others) {
-                for (int sample = 0; sample <= kSteps; ++sample) {
-                    const float seconds = other.seconds * static_cast<float>(sample) / kSteps;
-                    const Rect mine = PlaceIn(seconds, size);
-                    const Rect common = Rect{mine.min + shift - gap, mine.max + shift + gap}.Intersect(
-                        other.text->PlaceIn(seconds, other.size));
-                    if (!common.IsEmpty()) covered += common.Size().x * common.Size().y;
+    // A place's overlap with another text is as wide as its column allows and as high as its line does, so the
+    // columns and the lines are measured apart and every place is summed up in one pass over the others.
+    std::array<float, kAside.size()> columns{};
+    std::array<float, kLines> lines{};
+    for (std::size_t column = 0; column < kAside.size(); ++column) columns[column] = step.x * kAside[column];
+    for (int line = 0; line < kLines; ++line) lines[line] = step.y * static_cast<float>(line);
+    const Rect myReach = path.Reach(left(*this), size);
+    const Rect anyPlace{myReach.min + Vec2(columns[1], 0) - gap, myReach.max + Vec2(columns[2], lines.back()) + gap};
+    std::array<std::array<float, kAside.size()>, kLines> covered{};
+    Track mine;
+    float mineFor = -1;
+    for (const auto& spawned : Pool().Spawned()) {
+        // The pool of this class holds nothing else.
+        const auto text = Ref<TextMeshValue>::Unchecked(spawned);
+        if (!text || text.Get() == this || text->textMesh->text.empty()) continue;
+        const Vec2 theirSize = text->RestSize();
+        const Path theirPath = text->CurrentPath();
+        const float together = std::min(left(*this), left(*text));
+        if (anyPlace.Intersect(theirPath.Reach(together, theirSize)).IsEmpty()) continue;
+        // Texts spawned together last equally long, and stand next to each other in the pool.
+        if (together != mineFor) std::tie(mine, mineFor) = std::pair(TrackFor(path, together, size), together);
+        const Track& theirs = text->KeptTrackFor(theirPath, together, theirSize);
+        for (int moment = 0; moment < kMoments; ++moment) {
+            const Rect& mineThen = mine[moment];
+            const Rect& theirsThen = theirs[moment];
+            std::array<float, kAside.size()> widths{};
+            bool anyWide = false;
+            for (std::size_t column = 0; column < kAside.size(); ++column) {
+                widths[column] = glm::min(mineThen.max.x + columns[column] + gap.x, theirsThen.max.x) -
+                                 glm::max(mineThen.min.x + columns[column] - gap.x, theirsThen.min.x);
+                anyWide = anyWide || widths[column] > 0;
+            }
+            if (!anyWide) continue;
+            for (int line = 0; line < kLines; ++line) {
+                const float height = glm::min(mineThen.max.y + lines[line] + gap.y, theirsThen.max.y) -
+                                     glm::max(mineThen.min.y + lines[line] - gap.y, theirsThen.min.y);
+                if (height <= 0) continue;
+                for (std::size_t column = 0; column < kAside.size(); ++column) {
+                    if (widths[column] > 0) covered[line][column] += widths[column] * height;
                 }
             }
-            if (covered < bestCovered) std::tie(best, bestCovered) = std::pair(shift, covered);
-            if (covered == 0) break;
+        }
+    }
+    Vec2 best{0};
+    float bestCovered = kInfinity;
+    for (int line = 0; line < kLines && bestCovered > 0; ++line) {
+        for (std::size_t column = 0; column < kAside.size(); ++column) {
+            const float here = covered[line][column];
+            if (here < bestCovered) std::tie(best, bestCovered) = std::pair(Vec2(columns[column], lines[line]), here);
+            if (here == 0) break;
         }
     }
     // The root, which the clip leaves alone: moving the text inside it would swell the move with the text.

@@ -46,12 +46,46 @@ protected:
 private:
     /// Moves the text clear of the others that are up, so that the numbers of a crowded melee stay readable.
     void MakeRoom();
-    /// Its size once it has swollen, and where it stands so many seconds from now.
+    /// Its size once it has swollen.
     Vec2 RestSize() const;
-    Rect PlaceIn(float seconds, Vec2 size) const;
+    /// Where it stands and how its clip lifts it, read once for a round of placing.
+    struct Path {
+        Vec2 position;
+        Vec2 scale;
+        Vec3 inside;
+        double age = 0;
+        const TextMeshValue* text = nullptr;
+        /// Where it stands so many seconds from now.
+        Rect In(float seconds, Vec2 size) const;
+        /// A box that holds it from now until so many seconds later, and a little more.
+        Rect Reach(float seconds, Vec2 size) const;
+    };
+    Path CurrentPath() const;
+    /// The moments at which two paths are compared, from now to the end of the shorter one.
+    static constexpr int kMoments = 9;
+    using Track = std::array<Rect, kMoments>;
+    /// Where it stands at each moment while both last.
+    Track TrackFor(const Path& path, float together, Vec2 size) const;
+    /// The same, kept while it is asked again within one step, as when several texts are spawned at once.
+    const Track& KeptTrackFor(const Path& path, float together, Vec2 size) const;
 
     std::vector<Ref<TextMesh>> textMeshOutlines;
     double spawnedAt_ = 0;
+    /// The laid-out size of the letters, kept while the text and its font size stay.
+    mutable struct {
+        double now = -1;
+        float together = -1;
+        Vec2 size{0};
+        Vec2 position{0};
+        Vec2 scale{0};
+        Vec3 inside{0};
+        Track places;
+    } kept_;
+    mutable struct Layout {
+        std::string text;
+        float fontSize = -1;
+        Vec2 size{0};
+    } layout_;
     /// How its clip moves it. The clips outlive it: they are shared with the template.
     struct Rise {
         const Curve* curve = nullptr;
