@@ -53,7 +53,8 @@ protected:
         });
     }
     int GradeFourItem() {
-        const auto& items = Stored()->userInfo.items;
+        const auto account = Stored();
+        const auto& items = account->userInfo.items;
         return static_cast<int>(std::ranges::find_if(items, [](const auto& item) { return item->grade >= 3; }) -
                                 items.begin());
     }
@@ -223,7 +224,8 @@ TEST_F(RequestKeys, ALostReplyOfEveryActionIsAnsweredAgainWithoutActingTwice) {
         {"/setTeam", "advanced", none,
          [this] {
              Json body = Body({{"teamType", 3}});
-             const auto& girls = Stored()->userInfo.myCharacters;
+             const auto account = Stored();
+             const auto& girls = account->userInfo.myCharacters;
              for (int slot = 1; const int position : {9, 1, 2, 3, 5})
                  body.Set(fmt::format("characterIdx{}", slot++), girls.at(position)->characterIdx);
              return body;
