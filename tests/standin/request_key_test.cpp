@@ -291,10 +291,11 @@ TEST_F(RequestKeys, AKeyAnswersOnlyItsOwnRequestOfItsOwnPlayer) {
     EXPECT_EQ(Account(), sold);
     EXPECT_EQ(items(), owned - 1);
 
-    for (const std::string_view key : {std::string_view(), std::string_view(R"("another")")}) {
+    // Only the last answer is kept, so one without a key makes the old key new again.
+    for (const std::string_view key : {std::string_view(), kKey, std::string_view(R"("another")")}) {
         EXPECT_TRUE(Post("/sellItem", sale, key).At("success").AsBool()) << key;
     }
-    EXPECT_EQ(items(), owned - 3);
+    EXPECT_EQ(items(), owned - 4);
     for (const std::string& key : {std::string(R"("")"), std::string(256, 'k'), std::string("a\nb")})
         EXPECT_EQ(Post("/sellItem", sale, key).At("failReason"), Json("잘못된 요청입니다.")) << key;
 

@@ -47,9 +47,13 @@ std::optional<Json> EarlierAnswer(Call& call, const std::string& key, const std:
     return Json::Parse(rows[0][1].AsString());
 }
 
+/// Only the last answer can be asked for again, so one without a key forgets the one before.
 void KeepAnswer(Call& call, const std::string& key, const std::string& fingerprint) {
-    call.database.Query("INSERT OR REPLACE INTO answers VALUES (?, ?, ?, ?)",
-                        {call.Info().userIdx, key, fingerprint, call.reply.Dump()});
+    if (key.empty())
+        call.database.Query("DELETE FROM answers WHERE userIdx = ?", {call.Info().userIdx});
+    else
+        call.database.Query("INSERT OR REPLACE INTO answers VALUES (?, ?, ?, ?)",
+                            {call.Info().userIdx, key, fingerprint, call.reply.Dump()});
 }
 
 std::string DatabasePath(const std::string& folder) {
@@ -130,7 +134,7 @@ Json GameServer::Dispatch(std::string_view path, std::string_view body, std::str
         }
         call.Finish();
         // An action open to anyone that names no account changes none, and is not remembered.
-        if (!key.empty() && call.HasPlayer()) KeepAnswer(call, key, fingerprint);
+        if (call.HasPlayer()) KeepAnswer(call, key, fingerprint);
     });
     return std::move(call.reply);
 }
