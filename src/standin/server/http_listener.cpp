@@ -47,7 +47,8 @@ HttpListener::HttpListener(GameServer& server, int port) : http_(std::make_uniqu
     http_->Post(".*", [&server](const httplib::Request& request, httplib::Response& response,
                                 const httplib::ContentReader& read) {
         const auto body = ReadBody(request, read);
-        Answer(response, body ? server.Handle(request.path, *body) : GameServer::RefusalReply(kBadRequest));
+        Answer(response, body ? server.Handle(request.path, *body, request.get_header_value("Idempotency-Key"))
+                              : GameServer::RefusalReply(kBadRequest));
     });
 
     port_ = port == 0 ? http_->bind_to_any_port(kLoopback) : http_->bind_to_port(kLoopback, port) ? port : -1;
