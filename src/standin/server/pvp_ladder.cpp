@@ -116,7 +116,11 @@ void SettleDefences(Account& account, Dice& dice, DateTime now) {
     const DateTime from = std::max(state.defendedUntil, PvpDayStart(now).AddDays(-1));
     for (DateTime hour = NextHour(from); hour <= until; hour = hour.AddSeconds(kSecondsPerHour)) {
         if (dice.Between(0.0, 1.0) >= kAttackChancePerHour) continue;
-        Defend(account, dice, hour.AddSeconds(-dice.Between(1, static_cast<int>(kSecondsPerHour))), now);
+        // Within the hour, but after whatever the history already holds and before the hour ends, so that an
+        // attack in the last hour of a PVP day stays in that day.
+        const DateTime earliest = std::max(hour.AddSeconds(-kSecondsPerHour), state.defendedUntil);
+        constexpr double kMillisecond = 0.001;
+        Defend(account, dice, earliest.AddSeconds(dice.Between(0.0, hour.SecondsSince(earliest) - kMillisecond)), now);
     }
     state.defendedUntil = std::max(state.defendedUntil, until);
 }

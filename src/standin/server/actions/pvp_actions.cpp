@@ -27,7 +27,7 @@ constexpr double kChainGrowth = 1.25;
 /// The n-th opponent of a chain pays n times this many stage victories' gold.
 constexpr double kChainStageWins = 30;
 
-/// Every action of the lobby first lets the attacks of the hours gone by take place.
+/// Every PVP action first lets the attacks of the hours gone by take place.
 PvpState& Settled(Call& call) {
     PvpState& state = OpenPvp(call);
     SettleDefences(call.Player(), call.dice, call.now);
