@@ -114,7 +114,7 @@ Json GameServer::Dispatch(std::string_view path, std::string_view body, std::str
     const std::string fingerprint = key.empty() ? "" : Fingerprint(path, body);
     auto document = Json::TryParse(body);
     Require(document && document->IsObject());
-    Call call(Request(std::move(*document)), database_, dice_, Now());
+    Call call(Request(std::move(*document)), accounts_, dice_, Now());
     Require(call.request.Int("buildNum") >= kOldestBuild, "needUpdate");
 
     database_.Transaction([&] {
@@ -159,7 +159,7 @@ void GameServer::SetSeed(int seed) {
 
 Json GameServer::Run(std::string_view userId, const Work& work) {
     const std::lock_guard lock(mutex_);
-    Call call(Request(), database_, dice_, Now());
+    Call call(Request(), accounts_, dice_, Now());
     database_.Transaction([&] {
         if (!userId.empty()) call.SetPlayer(call.accounts.LoadByUserId(userId));
         work(call);

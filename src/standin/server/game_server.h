@@ -51,6 +51,7 @@ private:
 
     std::mutex mutex_;
     Database database_;
+    AccountStore accounts_{database_};
     Dice dice_;
     std::optional<DateTime> clock_;
     std::vector<PlannedRefusal> plannedRefusals_;
