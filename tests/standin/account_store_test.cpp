@@ -85,6 +85,14 @@ TEST_F(AccountStoreTest, AnActionThatFailsLeavesEveryAccountAsItWas) {
     EXPECT_EQ(Accepted("/checkRewardAd").Has("updateUserInfo"), false);
 }
 
+TEST_F(AccountStoreTest, AGrownAccountIsWrittenAsItsDocument) {
+    server.Run({}, [](Call& call) {
+        CreatePreparedAccount(call, "advanced");
+        call.Player().State<Tally>().count = 2;
+        EXPECT_EQ(call.Player().SaveText(), call.Player().Save().Dump());
+    });
+}
+
 TEST_F(AccountStoreTest, AnAccountMadeInAFailedActionIsForgotten) {
     int userIdx = 0;
     EXPECT_THROW(server.Run({},

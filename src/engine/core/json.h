@@ -41,6 +41,11 @@ public:
     /// None for a text that is not JSON or nests absurdly deep.
     static std::optional<Json> TryParse(std::string_view text);
     std::string Dump() const;
+    /// Appends the text that `Dump` gives, and below, that of a string or a number as a value would hold them.
+    void DumpTo(std::string& out) const;
+    static void DumpTo(std::string& out, std::string_view text);
+    static void DumpTo(std::string& out, std::int64_t number);
+    static void DumpTo(std::string& out, double number);
 
     bool IsNull() const;
     bool IsBool() const;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
 #include <nlohmann/json.hpp>
 #include <unordered_map>
 
@@ -94,21 +95,12 @@ private:
     std::vector<Container> open_;
 };
 
-void AppendString(std::string& out, const std::string& text) {
-    const bool plain = std::ranges::all_of(text, [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; });
-    if (plain) {
-        out.append(1, '"').append(text).append(1, '"');
-    } else {
-        out += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    }
-}
-
 void Append(std::string& out, const Json& value) {
     if (value.IsObject()) {
         out += '{';
         for (const auto& [key, member] : value.Members()) {
             if (&key != &value.Members().front().first) out += ',';
-            AppendString(out, key);
+            Json::DumpTo(out, key);
             out += ':';
             Append(out, member);
         }
@@ -121,11 +113,11 @@ void Append(std::string& out, const Json& value) {
         }
         out += ']';
     } else if (value.IsString()) {
-        AppendString(out, value.AsString());
+        Json::DumpTo(out, value.AsString());
     } else if (value.IsInteger()) {
-        out += std::to_string(value.AsInt64());
-    } else if (value.IsNumber() && std::isfinite(value.AsDouble())) {
-        fmt::format_to(std::back_inserter(out), "{}", value.AsDouble());
+        Json::DumpTo(out, value.AsInt64());
+    } else if (value.IsNumber()) {
+        Json::DumpTo(out, value.AsDouble());
     } else if (value.IsBool()) {
         out += value.AsBool() ? "true" : "false";
     } else {
@@ -145,6 +137,33 @@ std::string Json::Dump() const {
     std::string out;
     Append(out, *this);
     return out;
+}
+
+void Json::DumpTo(std::string& out) const {
+    Append(out, *this);
+}
+
+void Json::DumpTo(std::string& out, std::string_view text) {
+    const bool plain = std::ranges::all_of(text, [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; });
+    if (plain) {
+        out.append(1, '"').append(text).append(1, '"');
+    } else {
+        out += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    }
+}
+
+void Json::DumpTo(std::string& out, std::int64_t number) {
+    char digits[24];
+    out.append(digits, std::to_chars(std::begin(digits), std::end(digits), number).ptr);
+}
+
+void Json::DumpTo(std::string& out, double number) {
+    if (!std::isfinite(number)) {
+        out += "null";
+        return;
+    }
+    char digits[32];
+    out.append(digits, fmt::format_to(digits, "{}", number));
 }
 
 }  // namespace lantern

@@ -97,6 +97,10 @@ void ReadJson(const Json& json, const TypeInfo& type, void* value) {
     }
 }
 
+std::string WriteDate(const DateTime& date, DateStyle dates) {
+    return dates == DateStyle::Plain ? date.Format("yyyy-MM-dd HH:mm:ss") : date.ToIso();
+}
+
 Json WriteJson(const TypeInfo& type, const void* source, DateStyle dates) {
     // The accessors serve readers and writers alike; nothing is changed through this pointer.
     void* value = const_cast<void*>(source);
@@ -110,9 +114,7 @@ Json WriteJson(const TypeInfo& type, const void* source, DateStyle dates) {
         case Kind::Double: return As<double>(value);
         case Kind::String: return As<std::string>(value);
         case Kind::Enum: return type.names->Name(GetEnumValue(value));
-        case Kind::DateTime:
-            return dates == DateStyle::Plain ? As<DateTime>(value).Format("yyyy-MM-dd HH:mm:ss")
-                                             : As<DateTime>(value).ToIso();
+        case Kind::DateTime: return WriteDate(As<DateTime>(value), dates);
         case Kind::Json: return As<Json>(value);
         case Kind::Vec3:
             return Json::Object(
@@ -138,6 +140,66 @@ Json WriteJson(const TypeInfo& type, const void* source, DateStyle dates) {
             });
             return json;
         case Kind::Optional: return type.size(value) ? WriteJson(*type.element, type.at(value, 0), dates) : json;
+        case Kind::Parsed:
+        case Kind::Ref: break;
+    }
+    ThrowUnsupported(type);
+}
+
+void WriteJsonText(std::string& out, const TypeInfo& type, const void* source, DateStyle dates) {
+    void* value = const_cast<void*>(source);
+    // Between the members of a record, list or map.
+    auto separate = [&out, first = true]() mutable {
+        if (!std::exchange(first, false)) out += ',';
+    };
+    switch (type.kind) {
+        case Kind::Bool: out += As<bool>(value) ? "true" : "false"; return;
+        case Kind::Int: Json::DumpTo(out, std::int64_t{As<int>(value)}); return;
+        case Kind::Int64: Json::DumpTo(out, As<std::int64_t>(value)); return;
+        case Kind::Float: Json::DumpTo(out, Widen(As<float>(value))); return;
+        case Kind::Double: Json::DumpTo(out, As<double>(value)); return;
+        case Kind::String: Json::DumpTo(out, As<std::string>(value)); return;
+        case Kind::Enum: Json::DumpTo(out, type.names->Name(GetEnumValue(value))); return;
+        case Kind::DateTime: Json::DumpTo(out, WriteDate(As<DateTime>(value), dates)); return;
+        case Kind::Json: As<Json>(value).DumpTo(out); return;
+        case Kind::Record:
+            out += '{';
+            for (const FieldInfo& field : type.fields()) {
+                separate();
+                Json::DumpTo(out, field.name);
+                out += ':';
+                WriteJsonText(out, *field.type, field.In(value), dates);
+            }
+            out += '}';
+            return;
+        case Kind::List:
+            out += '[';
+            for (std::size_t index = 0; index < type.size(value); ++index) {
+                separate();
+                WriteJsonText(out, *type.element, type.at(value, index), dates);
+            }
+            out += ']';
+            return;
+        case Kind::Map:
+            out += '{';
+            type.forEach(value, [&](const std::string& key, void* member) {
+                separate();
+                Json::DumpTo(out, key);
+                out += ':';
+                WriteJsonText(out, *type.element, member, dates);
+            });
+            out += '}';
+            return;
+        case Kind::Optional:
+            if (type.size(value))
+                WriteJsonText(out, *type.element, type.at(value, 0), dates);
+            else
+                out += "null";
+            return;
+        // Rare enough to go the long way.
+        case Kind::Char:
+        case Kind::Vec2:
+        case Kind::Vec3: WriteJson(type, source, dates).DumpTo(out); return;
         case Kind::Parsed:
         case Kind::Ref: break;
     }

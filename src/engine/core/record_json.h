@@ -14,6 +14,8 @@ void ReadJson(const Json& json, const TypeInfo& type, void* value);
 
 enum class DateStyle { Plain, WithOffset };
 Json WriteJson(const TypeInfo& type, const void* source, DateStyle dates);
+/// Appends the text of `WriteJson(...).Dump()`, written straight from the value.
+void WriteJsonText(std::string& out, const TypeInfo& type, const void* source, DateStyle dates);
 
 template <class T>
 T FromJson(const Json& json) {
@@ -26,6 +28,14 @@ T FromJson(const Json& json) {
 template <class T>
 Json ToJson(const T& value, DateStyle dates = DateStyle::Plain) {
     return WriteJson(TypeOf<T>(), &value, dates);
+}
+
+/// The same as `ToJson(value, dates).Dump()`, for less.
+template <class T>
+std::string ToJsonText(const T& value, DateStyle dates = DateStyle::Plain) {
+    std::string text;
+    WriteJsonText(text, TypeOf<T>(), &value, dates);
+    return text;
 }
 
 }  // namespace lantern

@@ -32,10 +32,19 @@ void Unshare(const TypeInfo& type, void* copy, const void* source) {
 
 }  // namespace
 
-Json Account::Save() {
+void Account::CloseStates() {
     for (const auto& [key, state] : openStates_)
         familyStates.Set(key, WriteJson(*state.type, state.value.get(), DateStyle::WithOffset));
+}
+
+Json Account::Save() {
+    CloseStates();
     return ToWire(*this);
+}
+
+std::string Account::SaveText() {
+    CloseStates();
+    return ToJsonText(*this, DateStyle::WithOffset);
 }
 
 Account Account::Copy() const {

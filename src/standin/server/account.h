@@ -39,12 +39,16 @@ struct Account {
         return *static_cast<T*>(state.value.get());
     }
 
-    /// The record as it is stored.
+    /// The record as it is stored, and its text.
     Json Save();
+    std::string SaveText();
     /// An account that shares no record with this one. States opened since the last `Save` are left out.
     Account Copy() const;
 
 private:
+    /// Brings `familyStates` up to date.
+    void CloseStates();
+
     struct OpenState {
         const TypeInfo* type = nullptr;
         std::shared_ptr<void> value;

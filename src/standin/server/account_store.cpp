@@ -38,9 +38,18 @@ Shared<Account> AccountStore::LoadByUserId(std::string_view userId) {
 }
 
 void AccountStore::Save(Account& account) {
-    const int userIdx = account.userInfo.userIdx;
-    database_.Query("UPDATE accounts SET record = ? WHERE userIdx = ?", {account.Save().Dump(), userIdx});
-    Keep(userIdx, account.Copy());
+    Write(account);
+    Keep(account.userInfo.userIdx, account.Copy());
+}
+
+void AccountStore::SaveLast(Shared<Account> account) {
+    if (account.use_count() > 1) return Save(*account);
+    Write(*account);
+    Keep(account->userInfo.userIdx, std::move(*account));
+}
+
+void AccountStore::Write(Account& account) {
+    database_.Query("UPDATE accounts SET record = ? WHERE userIdx = ?", {account.SaveText(), account.userInfo.userIdx});
 }
 
 void AccountStore::Keep(int userIdx, Account account) {

@@ -21,6 +21,8 @@ public:
     Shared<Account> Load(int userIdx);
     Shared<Account> LoadByUserId(std::string_view userId);
     void Save(Account& account);
+    /// The same for an account that the caller is done with, which is kept without a copy if no one else holds it.
+    void SaveLast(Shared<Account> account);
 
     /// Names are unique within their kind: "nickname", "receipt" and whatever else a family needs.
     /// `Claim` is false when the name is taken, also by the same account.
@@ -34,6 +36,7 @@ private:
     /// Enough for every account that plays on this machine.
     static constexpr std::size_t kKeptAccounts = 64;
 
+    void Write(Account& account);
     void Keep(int userIdx, Account account);
 
     Database& database_;

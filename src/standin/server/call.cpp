@@ -35,7 +35,7 @@ void Call::Finish() {
         if (after.At(name) != old) patch.Set(name, after.At(name));
     }
     if (!patch.IsNull()) reply.Set("updateUserInfo", std::move(patch));
-    accounts.Save(*player_);
+    accounts.SaveLast(std::move(player_));
 }
 
 }  // namespace lantern::standin

@@ -48,7 +48,7 @@ public:
     /// From here on changes are patched; the client learns of the earlier ones another way.
     void MarkClientUpToDate();
     bool HasPlayer() const { return player_ != nullptr; }
-    /// Saves the player's account and completes the reply.
+    /// Saves the player's account and completes the reply. The call has no player after it.
     void Finish();
 
 private:

@@ -36,6 +36,37 @@ TEST(RecordJson, KeepsOrderExactIdsAndDefaults) {
               R"("counts":{"Gold":2,"Iron":1},"pockets":[0,0],"filled":"2026-12-26 21:30:00"})");
 }
 
+struct Ledger {
+    bool open = true;
+    double balance = 0;
+    std::optional<int> limit;
+    Json note;
+    std::vector<Purse> purses;
+    RECORD(Ledger, open, balance, limit, note, purses)
+};
+
+TEST(RecordJson, TextIsWhatTheDocumentGives) {
+    Purse odd;
+    odd.owner = "\"quoted\\\x01\xFF소녀";
+    odd.coins = {MakeShared<Coin>(Coin{Metal::Gold, 1e-7F}), nullptr};
+    odd.counts[Metal::Gold] = -3;
+    odd.filled = DateTime::Parse("0001-01-01T00:00:00.001-03:30");
+    const Ledger ledgers[] = {
+        {},
+        {.open = false,
+         .balance = 1e300,
+         .limit = -7,
+         .note = Json::Object({{"k", Json::Array({1.5, nullptr})}}),
+         .purses = {Purse{}, odd}},
+        {.balance = std::numeric_limits<double>::quiet_NaN(), .note = "메모", .purses = {}},
+        {.balance = -0.1, .limit = 0, .note = 9007199254740993},
+    };
+    for (const Ledger& ledger : ledgers) {
+        for (const DateStyle style : {DateStyle::Plain, DateStyle::WithOffset})
+            EXPECT_EQ(ToJsonText(ledger, style), ToJson(ledger, style).Dump());
+    }
+}
+
 TEST(RecordJson, RefusesValuesThatDoNotFit) {
     for (const char* text :
          {R"({"id": "1"})", R"({"id": 1e30})", R"({"coins": [{"metal": "gold"}]})", R"({"pockets": [1]})",
