@@ -48,12 +48,12 @@ std::optional<Json> EarlierAnswer(Call& call, const std::string& key, const std:
 }
 
 /// Only the last answer can be asked for again, so one without a key forgets the one before.
-void KeepAnswer(Call& call, const std::string& key, const std::string& fingerprint) {
+void KeepAnswer(Call& call, int userIdx, const std::string& key, const std::string& fingerprint) {
     if (key.empty())
-        call.database.Query("DELETE FROM answers WHERE userIdx = ?", {call.Info().userIdx});
+        call.database.Query("DELETE FROM answers WHERE userIdx = ?", {userIdx});
     else
         call.database.Query("INSERT OR REPLACE INTO answers VALUES (?, ?, ?, ?)",
-                            {call.Info().userIdx, key, fingerprint, call.reply.Dump()});
+                            {userIdx, key, fingerprint, call.reply.Dump()});
 }
 
 std::string DatabasePath(const std::string& folder) {
@@ -132,9 +132,11 @@ Json GameServer::Dispatch(std::string_view path, std::string_view body, std::str
                 for (const Work& work : additions.mapped()) work(call);
             }
         }
+        // An action open to anyone that names no account changes none, and is not remembered. Finishing hands the
+        // account back to the store, so its number is taken first.
+        const std::optional<int> player = call.HasPlayer() ? std::optional(call.Info().userIdx) : std::nullopt;
         call.Finish();
-        // An action open to anyone that names no account changes none, and is not remembered.
-        if (call.HasPlayer()) KeepAnswer(call, key, fingerprint);
+        if (player) KeepAnswer(call, *player, key, fingerprint);
     });
     return std::move(call.reply);
 }
