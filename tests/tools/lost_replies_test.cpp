@@ -5,6 +5,7 @@
 
 #include "engine/scene/game_time.h"
 #include "game/profile/http_network_manager.h"
+#include "game/profile/user.h"
 #include "play/agreement.h"
 #include "play/playthrough.h"
 #include "play/scenario.h"
@@ -32,8 +33,9 @@ TEST(LostReplies, LeaveTheGameAndTheServerAgreeingWithEverythingPaidAndChargedOn
         std::vector<const char*> steps;
     };
     const Case cases[] = {
-        // Stages.
-        {"/startStage", true, {"wait 60"}},
+        // The login, and stages.
+        {"/newLogin", false, {"tap ButtonStart"}},
+        {"/startStage", false, {"gone CanvasTitle/Logo", "gone DarkPanel", "wait 60"}},
         {"/endStage", true, {"wait 60"}},
         // The equipment shop and the equipment, runes and talents of a girl.
         {"/buyItem",
@@ -87,16 +89,21 @@ TEST(LostReplies, LeaveTheGameAndTheServerAgreeingWithEverythingPaidAndChargedOn
          true,
          {"tap CharactersFrame/*/Cell", "scroll-to CharactersFrame/*/Cell nth 1", "tap CharactersFrame/*/Cell nth 1",
           "tap AdventureTab", "tap \"훈련 시작\""}},
-        {"/completeAdventure", false, {"wait 20"}},
+        {"/completeAdventure", false, {"wait 40"}},
         {"/completeAdventureNow",
          false,
          {"tap \"명상\" in AdventureView/List", "tap \"훈련 시작\"", "tap PopupAdventureConfirm/*/Confirm",
           "tap Actions/CompleteNow", "tap PopupAdventureCompleteNow/*/Confirm"}},
+        {"/startUpgradeAdventure", false, {"tap Actions/Upgrade", "tap PopupAdventureUpgrade/*/Confirm"}},
+        {"/upgradeAdventureNow", false, {"tap Actions/UpgradeNow", "tap PopupAdventureUpgradeNow/*/Confirm"}},
         // PVP and the dungeons.
         {"/getPVPDetail", true, {"tap BattlePVPButton"}},
         {"/changePVPList", false, {"tap \"목록 변경\"", "tap PopupChangeList/*/Confirm"}},
         {"/startBattle", true, {"tap BattlePVPButton", "tap Card3/Start"}},
         {"/endBattle", false, {"tap \"포기\"", "tap \"포기하기\""}},
+        {"/refillBattleTicket",
+         true,
+         {"clock +40m", "until PopupOffLineReward/Frame", "tap \"확인\" in PopupOffLineReward", "wait 3"}},
         {"/endDungeon",
          true,
          {"tap DungeonButton", "tap \"던전 6\"", "tap \"입장\"", "tap \"포기\"", "tap \"포기하기\""}},
@@ -115,6 +122,9 @@ TEST(LostReplies, LeaveTheGameAndTheServerAgreeingWithEverythingPaidAndChargedOn
          true,
          {"tap SettingButton", "tap Nickname/Change", "tap ChangeNicknameFrame/*/Input", "type \"소녀\"",
           "tap ChangeNicknameFrame/*/Confirm"}},
+        {"/setTeam",
+         true,
+         {"tap FormationButton", "tap Roster/*/Card nth 2", "tap Roster/*/Card nth 6", "tap \"결정\""}},
         // What the game's clock sends.
         {"/getOffLineReward", true, {"clock +190m", "wait 3"}},
         {"/checkAttendance", true, {"clock 00:00:05", "wait 15"}},
@@ -130,14 +140,13 @@ TEST(LostReplies, LeaveTheGameAndTheServerAgreeingWithEverythingPaidAndChargedOn
                                                            {"artifactFragment", 1e9},
                                                            {"runeCoin", 1e9},
                                                            {"dungeonTicket", 10},
-                                                           {"battleTicket", 10}}));
+                                                           {"battleTicket", 1}}));
     lantern::Run run{.game = game};
     const auto play = [&](const char* text) {
         const ScenarioLine line = ReadStep(text);
         StepWords words(line);
         ParseStep(line.step, words)(run);
     };
-    for (const char* step : {"tap ButtonStart", "gone CanvasTitle/Logo", "gone DarkPanel"}) play(step);
 
     const auto& sent = game.Http().sent;
     std::vector<std::string> delivered;
@@ -151,7 +160,7 @@ TEST(LostReplies, LeaveTheGameAndTheServerAgreeingWithEverythingPaidAndChargedOn
         const auto times = [&] { return std::ranges::count(sent, each.path, &ScriptedHttp::Sent::path); };
         const auto before = times();
         // After a failure the later cases are judged by what they change.
-        const auto disagreements = DifferencesFromServer(game);
+        const auto disagreements = User::instance->loaded ? DifferencesFromServer(game) : std::vector<std::string>();
         game.Http().Hold(each.path);
         try {
             for (const char* step : each.steps) play(step);
@@ -165,7 +174,8 @@ TEST(LostReplies, LeaveTheGameAndTheServerAgreeingWithEverythingPaidAndChargedOn
         }
         delivered.clear();
         game.Http().Drop();
-        EXPECT_TRUE(game.WaitUntil(5, [] { return HttpNetworkManager::instance->reqQueue.empty(); }));
+        EXPECT_TRUE(
+            game.WaitUntil(5, [] { return HttpNetworkManager::instance->reqQueue.empty() && User::instance->loaded; }));
         EXPECT_GE(times() - before, 2);
         // The server acted once: the game got the very reply that was lost.
         const auto& lost = game.Http().lost;
