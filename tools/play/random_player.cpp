@@ -53,7 +53,7 @@ void RandomPlayer::Play(int actions) {
             if (lastSpoiled_.size() > kActionsRemembered) lastSpoiled_.pop_front();
         };
     }
-    const int lostBefore = game_.Http().RepliesLost();
+    const auto lostBefore = game_.Http().RepliesLost();
     // Its own stream, as for a hostile server.
     if (flaky_) game_.Http().SetFlaky(kLostPercent, seed_ ^ 0xf1a7U);
     // The server and the network are sound again however the play ends.
@@ -80,7 +80,16 @@ void RandomPlayer::Play(int actions) {
     if (hostile_)
         LogWarning("random: {} actions; {} replies spoiled; {} errors contained", actions, repliesSpoiled_,
                    errorsContained_);
-    if (flaky_) LogWarning("random: {} actions; {} replies lost", actions, game_.Http().RepliesLost() - lostBefore);
+    if (flaky_) {
+        int lost = 0;
+        std::vector<std::string> paths;
+        for (const auto& [path, count] : game_.Http().RepliesLost()) {
+            const int now = count - (lostBefore.contains(path) ? lostBefore.at(path) : 0);
+            lost += now;
+            if (now > 0) paths.push_back(fmt::format("{} {}", path, now));
+        }
+        LogWarning("random: {} actions; {} replies lost: {}", actions, lost, fmt::join(paths, ", "));
+    }
 }
 
 void RandomPlayer::Act() {

@@ -67,6 +67,12 @@ std::vector<ScenarioLine> ReadScenario(const std::string& file) {
     return lines;
 }
 
+ScenarioLine ReadStep(std::string_view text) {
+    const auto words = SplitWords(text);
+    if (words.empty()) throw Error("'{}' is no step", text);
+    return {std::string(text), words[0].text, {words.begin() + 1, words.end()}};
+}
+
 std::string StepWords::Text(std::string_view what) {
     if (AtEnd()) throw Error("{} is missing", what);
     return words_[next_++].text;

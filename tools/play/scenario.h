@@ -21,6 +21,8 @@ struct ScenarioLine {
 
 /// The lines of a scenario file, without comments and with every `include` spelled out.
 std::vector<ScenarioLine> ReadScenario(const std::string& file);
+/// One step as a scenario would write it, for C++ that plays a few. `include` is no step.
+ScenarioLine ReadStep(std::string_view text);
 
 /// Hands out the words after a step's name from left to right, and throws when they are not what is asked for.
 class StepWords {

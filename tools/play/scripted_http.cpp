@@ -50,7 +50,8 @@ void ScriptedHttp::Deliver(Exchange& exchange) {
 
 bool ScriptedHttp::Lose(Exchange& exchange) {
     if (flakyPercent_ == 0 || static_cast<int>(flakyDice_() % 100) >= flakyPercent_) return false;
-    ++repliesLost_;
+    ++repliesLost_[PathOf(exchange.request.url)];
+    lost.push_back({PathOf(exchange.request.url), exchange.response.body});
     if (flakyDice_() % 2 == 0) {
         exchange.response = {.error = "the connection broke"};
         return false;
@@ -71,7 +72,10 @@ void ScriptedHttp::Release() {
 }
 
 void ScriptedHttp::Drop() {
-    for (Exchange& exchange : answered_) exchange.response = {.error = "the connection broke"};
+    for (Exchange& exchange : answered_) {
+        lost.push_back({PathOf(exchange.request.url), exchange.response.body});
+        exchange.response = {.error = "the connection broke"};
+    }
     Release();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <map>
 #include <optional>
 #include <random>
 
@@ -21,6 +22,8 @@ public:
 
     /// Every request so far, oldest first.
     std::vector<Sent> sent;
+    /// The replies that the server gave but the game never got, oldest first.
+    std::vector<Sent> lost;
     /// Runs just before requests go to the server.
     std::function<void()> beforeSending = [] {};
     /// What a request has come to. The server has acted once it is answered, and the game knows once it is delivered.
@@ -44,7 +47,8 @@ public:
     /// and half come later than the game's HTTP client waits, which then reports a time-out. The same seed loses the
     /// same ones. 0 ends it, and a reply that is already late stays so. Without a seed the dice go on as they were.
     void SetFlaky(int percent, std::optional<unsigned> seed = {});
-    int RepliesLost() const { return repliesLost_; }
+    /// How many replies were lost, by the request's path.
+    const std::map<std::string, int>& RepliesLost() const { return repliesLost_; }
 
     bool IsIdle() const { return unsent_.empty() && answered_.empty() && late_.empty(); }
 
@@ -72,7 +76,7 @@ private:
     bool holding_ = false;
     int flakyPercent_ = 0;
     std::mt19937 flakyDice_;
-    int repliesLost_ = 0;
+    std::map<std::string, int> repliesLost_;
 };
 
 }  // namespace lantern

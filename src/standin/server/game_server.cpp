@@ -11,8 +11,8 @@
 namespace lantern::standin {
 namespace {
 
-/// For each account, the last request that it sent with a key and was answered, with the whole reply. It is written in
-/// the action's own transaction, so that no action is kept without its answer.
+/// For each account, the last request that was answered, if it came with a key, and the whole reply. It is
+/// written in the action's own transaction, so that no action is kept without its answer.
 const Database::Table kAnswers("answers (userIdx INTEGER PRIMARY KEY, requestKey TEXT, fingerprint TEXT, reply TEXT)");
 
 constexpr std::size_t kLongestRequestKey = 255;
