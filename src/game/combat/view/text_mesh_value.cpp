@@ -206,7 +206,10 @@ void TextMeshValue::MakeRoom() {
     for (std::size_t column = 0; column < kAside.size(); ++column) columns[column] = step.x * kAside[column];
     for (int line = 0; line < kLines; ++line) lines[line] = step.y * static_cast<float>(line);
     const Rect myReach = path.Reach(left(*this), size);
-    const Rect anyPlace{myReach.min + Vec2(columns[1], 0) - gap, myReach.max + Vec2(columns[2], lines.back()) + gap};
+    // Every place lies in this box.
+    const auto [leftmost, rightmost] = std::ranges::minmax(columns);
+    const auto [lowest, highest] = std::ranges::minmax(lines);
+    const Rect anyPlace{myReach.min + Vec2(leftmost, lowest) - gap, myReach.max + Vec2(rightmost, highest) + gap};
     std::array<std::array<float, kAside.size()>, kLines> covered{};
     Track mine;
     float mineFor = -1;
