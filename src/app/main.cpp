@@ -48,6 +48,22 @@ double SecondsSinceExec() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9 - started;
 }
 
+/// What the start took until the first frame was shown, step by step, for the log.
+class StartReport {
+public:
+    /// Ends the step that began where the last one ended, or at the start of the process.
+    void Step(std::string_view name) {
+        const double now = SecondsSinceExec();
+        steps_ += fmt::format("{}{} {:.2f} s", steps_.empty() ? "" : ", ", name, now - last_);
+        last_ = now;
+    }
+    void Log() const { LogInfo("first frame shown {:.2f} s after start: {}", last_, steps_); }
+
+private:
+    double last_ = 0;
+    std::string steps_;
+};
+
 /// Every ten seconds, how many frames were shown and how long their work took, sleep left out.
 class FrameReport {
 public:
@@ -81,24 +97,30 @@ struct Options {
     std::string scene = GameSession::kMainScene;
 };
 
-void RunFrames(GameSession& session, Window& window, bool reportFrames) {
+void RunFrames(GameSession& session, Window& window, DesktopLinks& links, bool reportFrames,
+               std::optional<StartReport> start) {
     FrameRenderer renderer;
     std::optional<FrameReport> report;
     if (reportFrames) report.emplace();
     const Platform& platform = Platform::Current();
     FramePacer pacer;
-    bool shown = false;
     for (auto last = Clock::now(); !window.CloseRequested() && !platform.quitRequested;) {
         const auto began = Clock::now();
         window.Poll(Input::Current(), Screen::Current());
+        links.Poll();
         session.RunFrame(std::chrono::duration<double>(began - std::exchange(last, began)).count());
         window.LetScreenSleep(platform.screenMaySleep);
 
         const bool hidden = window.IsHidden();
         if (!hidden) {
+            if (start) start->Step("first update");
             Contain("drawing", [&] { renderer.Draw(); });
             window.Present();
-            if (!std::exchange(shown, true)) LogInfo("first frame shown {:.2f} s after start", SecondsSinceExec());
+            if (start) {
+                start->Step("first drawing");
+                start->Log();
+                start.reset();
+            }
         }
         if (report) report->Add(began, Clock::now(), !hidden);
         std::this_thread::sleep_until(pacer.Next(Clock::now(), hidden ? kHiddenFrame : kShownFrame));
@@ -106,6 +128,8 @@ void RunFrames(GameSession& session, Window& window, bool reportFrames) {
 }
 
 void Play(const Options& options) {
+    StartReport start;
+    start.Step("libraries");
     Settings settings = Settings::Load(options.settingsFile);
     if (!options.serverUrl.empty()) settings.httpServerUrl = options.serverUrl;
     const DataFolder folder(options.dataFolder.empty() ? DataFolder::DefaultPath() : options.dataFolder);
@@ -117,17 +141,24 @@ void Play(const Options& options) {
     if (settings.httpServerUrl.empty())
         serverStarted = std::async(std::launch::async, [&] { server.emplace(folder.ServerFolder()); });
     Window window("Lantern March");
+    start.Step("window");
     if (serverStarted.valid()) {
         serverStarted.get();
         settings.httpServerUrl = server->Url();
     }
+    start.Step("server");
     const auto speaker = Speaker::Open();
     GameSession session(folder, std::move(settings), Device::OfThisMachine(), std::make_shared<CurlHttpClient>());
-    Platform::Current().openLink = OpenLink;
+    DesktopLinks links;
+    Platform::Current().openLink = [&links](const std::string& url, std::function<void()> onFailed) {
+        links.Open(url, std::move(onFailed));
+    };
     AudioListener::Current().Connect(speaker.get());
     window.Poll(Input::Current(), Screen::Current());
+    start.Step("sound and session");
     session.Open(options.scene);
-    RunFrames(session, window, options.reportFrames);
+    start.Step("scene");
+    RunFrames(session, window, links, options.reportFrames, start);
 }
 
 }  // namespace

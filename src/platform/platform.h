@@ -55,8 +55,10 @@ struct Platform {
     Provided<ChatDatabase> chat;
     Provided<Analytics> analytics;
 
-    /// Opens a web, mail or store link in the matching application.
-    std::function<void(const std::string& url)> openLink = [](const std::string&) {};
+    /// Opens a web, mail or store link in the matching application. `onFailed` is called between frames when none
+    /// took it.
+    std::function<void(const std::string& url, std::function<void()> onFailed)> openLink =
+        [](const std::string&, const std::function<void()>&) {};
 
     /// The application acts on these two after each frame.
     bool screenMaySleep = true;

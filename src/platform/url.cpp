@@ -1,8 +1,12 @@
 #include "platform/url.h"
 
-#include <SDL.h>
 #include <arpa/inet.h>
 #include <curl/curl.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstring>
 
 #include "engine/core/log.h"
 
@@ -22,6 +26,16 @@ bool IsLoopback(const std::string& host) {
     return host == "localhost" || host == "[::1]";
 }
 
+/// Why the desktop's opener gave up, from how it ended.
+std::string Ending(int status) {
+    if (!WIFEXITED(status)) return "the opener was stopped";
+    switch (WEXITSTATUS(status)) {
+        case 3: return "the desktop has no application for it";
+        case 4: return "the application failed to open it";
+        default: return fmt::format("the opener ended with status {}", WEXITSTATUS(status));
+    }
+}
+
 }  // namespace
 
 std::optional<std::string> ServerUrlProblem(const std::string& url) {
@@ -38,11 +52,43 @@ bool IsOpenableLink(const std::string& url) {
     return url.starts_with("https://") || url.starts_with("mailto:") || url.starts_with("market://");
 }
 
-void OpenLink(const std::string& url) {
-    if (!IsOpenableLink(url))
-        LogWarning("'{}' is not a link that the game opens", url);
-    else if (SDL_OpenURL(url.c_str()) != 0)
-        LogWarning("{} cannot be opened: {}", url, SDL_GetError());
+void DesktopLinks::Open(const std::string& url, std::function<void()> onFailed) {
+    Opening& opening = openings_.emplace_back(Opening{.url = url, .onFailed = std::move(onFailed)});
+    if (!IsOpenableLink(url)) {
+        opening.problem = "it is not a link that the game opens";
+        return;
+    }
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
+        posix_spawn_file_actions_addopen(&files, stream, "/dev/null", stream == STDIN_FILENO ? O_RDONLY : O_WRONLY, 0);
+    std::string program = "xdg-open";
+    std::array<char*, 3> arguments{program.data(), opening.url.data(), nullptr};
+    pid_t child = 0;
+    const int failure = posix_spawnp(&child, program.c_str(), &files, nullptr, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&files);
+    if (failure == 0)
+        opening.process = child;
+    else
+        opening.problem = fmt::format("{} cannot be started: {}", program, std::strerror(failure));
+}
+
+void DesktopLinks::Poll() {
+    std::vector<Opening> failed;
+    std::erase_if(openings_, [&](Opening& opening) {
+        if (opening.process) {
+            int status = 0;
+            if (waitpid(*opening.process, &status, WNOHANG) != *opening.process) return false;
+            if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return true;
+            opening.problem = Ending(status);
+        }
+        failed.push_back(std::move(opening));
+        return true;
+    });
+    for (Opening& opening : failed) {
+        LogWarning("no application opened {}: {}", opening.url, opening.problem);
+        if (opening.onFailed) opening.onFailed();
+    }
 }
 
 }  // namespace lantern

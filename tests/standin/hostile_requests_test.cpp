@@ -732,8 +732,10 @@ TEST_F(HostileRequests, EveryActionAnswersWellAndARefusalChangesNothing) {
         const bool honest = follows || luck.Chance(0.4);
         const std::string text = honest ? body.Dump() : Mutate(luck, body, self, others);
 
+        // The keys come from a small pool, so that each comes again, with the same request and with others.
+        const std::string requestKey = luck.Chance(0.3) ? fmt::format("\"k{}\"", luck.Below(6)) : "";
         ContainedErrors contained;
-        const Json reply = server.Handle(path, text);
+        const Json reply = server.Handle(path, text, requestKey);
         const Snapshot after = TakeSnapshot();
         bool goOn = true;
         for (const std::string& error : contained.Take()) goOn &= fault(step, path, text, "contained error: " + error);
@@ -802,8 +804,15 @@ TEST_F(HostileRequests, EveryActionAnswersWellAndARefusalChangesNothing) {
         }
         if (!goOn) break;
 
-        // A request that pays once is refused when it comes again, as a client that repeats it after a lost reply
-        // would send it.
+        // Sent again under its key, as after a lost reply, it is answered alike and changes nothing.
+        if (!requestKey.empty() && action.access != Access::Poll) {
+            const Snapshot answered = TakeSnapshot();
+            const Json again = server.Handle(path, text, requestKey);
+            if (again != reply || TakeSnapshot() != answered)
+                goOn &= fault(step, path, text, "answered anew: " + again.Dump().substr(0, 300));
+        }
+
+        // Without a key, a request that pays once is refused when it comes again.
         const ShopCsvData* product =
             path == "/buyProduct" ? ShopCsvData::dict.Find(body.At("productId").AsString()) : nullptr;
         const bool once = path == "/endStage" || path == "/endBattle" || path == "/confirmMail" ||

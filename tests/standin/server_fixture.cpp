@@ -29,11 +29,11 @@ Json ServerTest::Login() {
     return reply;
 }
 
-Json ServerTest::Post(std::string_view path, Json body) {
+Json ServerTest::Post(std::string_view path, Json body, std::string_view requestKey) {
     for (const auto& [key, value] : envelope.Members()) {
         if (!body.Has(key)) body.Set(key, value);
     }
-    return Json::Parse(server.Handle(path, body.Dump()).Dump());
+    return Json::Parse(server.Handle(path, body.Dump(), requestKey).Dump());
 }
 
 Json ServerTest::Accepted(std::string_view path, Json body) {

@@ -18,8 +18,8 @@ protected:
     /// Logs the same account in again.
     Json Login();
 
-    /// Sends `body` inside the envelope of the last login.
-    Json Post(std::string_view path, Json body = Json::Object());
+    /// Sends `body` inside the envelope of the last login, with `requestKey` as its "Idempotency-Key" if not empty.
+    Json Post(std::string_view path, Json body = Json::Object(), std::string_view requestKey = {});
     /// Fails the test unless the action succeeds.
     Json Accepted(std::string_view path, Json body = Json::Object());
     /// Fails the test unless the action is refused and the account stays as it was. Gives the reason.

@@ -1,7 +1,11 @@
 #include "standin/server_process.h"
 
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 
 #include <filesystem>
@@ -13,6 +17,27 @@ namespace lantern::standin {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+/// A connection of the test's own, which says only what it is told to.
+FileDescriptor Connect(int port, std::string_view text) {
+    FileDescriptor socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port)), .sin_addr = {}};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    EXPECT_EQ(connect(socket.Number(), reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    EXPECT_EQ(send(socket.Number(), text.data(), text.size(), MSG_NOSIGNAL), std::ssize(text));
+    return socket;
+}
+
+/// Whether the other side closes the connection before `deadline`, with no answer.
+bool ClosedUnanswered(const FileDescriptor& socket, std::chrono::steady_clock::time_point deadline) {
+    pollfd wait{.fd = socket.Number(), .events = POLLIN, .revents = 0};
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (poll(&wait, 1, static_cast<int>(std::max(left.count(), std::int64_t{0}))) != 1) return false;
+    char byte = 0;
+    return recv(socket.Number(), &byte, 1, 0) <= 0;
+}
 
 /// The real program, over real HTTP.
 class ServerProcessTest : public testing::Test {
@@ -81,6 +106,42 @@ TEST_F(ServerProcessTest, BadBodiesAreRefusedAndTheServerGoesOn) {
     }
     EXPECT_TRUE(server.ReadAccount(account.userId) == before);
     EXPECT_EQ(Post("/checkRewardAd").At("success"), Json(true));
+}
+
+TEST_F(ServerProcessTest, SilentConnectionsKeepNoOneWaitingAndAreClosed) {
+    // Each stops somewhere in a request, or before one.
+    const std::string_view beginnings[] = {
+        "",
+        "POST /newLogin HTTP/1.1\r\nHost: 127.0.0.1\r\n",
+        "POST /newLogin HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 100\r\n\r\n{\"userId\":",
+    };
+    std::vector<FileDescriptor> silent;
+    for (int count = 0; count < 500; ++count) silent.push_back(Connect(server.Port(), beginnings[count % 3]));
+
+    // Far more than an answer takes, and far less than the silent ones would hold it up if each kept a thread.
+    CurlHttpClient patient(10s);
+    HttpResponse login;
+    patient.Send({.url = server.Url() + "/newLogin", .body = envelope.Dump()},
+                 [&](const HttpResponse& answer) { login = answer; });
+    patient.Finish();
+    ASSERT_EQ(login.error, "");
+    EXPECT_EQ(Json::Parse(login.body).At("success"), Json(true));
+
+    // A kept connection that pauses between its requests is still served.
+    const std::string request =
+        fmt::format("POST /checkRewardAd HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n\r\n{}",
+                    envelope.Dump().size(), envelope.Dump());
+    const FileDescriptor kept = Connect(server.Port(), request);
+    for (int round = 0; round < 2; ++round) {
+        char reply[4096];
+        ASSERT_GT(recv(kept.Number(), reply, sizeof reply, 0), 0) << round;
+        EXPECT_THAT(std::string(reply, 15), testing::StartsWith("HTTP/1.1 200")) << round;
+        std::this_thread::sleep_for(1s);
+        send(kept.Number(), request.data(), request.size(), MSG_NOSIGNAL);
+    }
+
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    for (const FileDescriptor& socket : silent) ASSERT_TRUE(ClosedUnanswered(socket, deadline)) << &socket - &silent[0];
 }
 
 TEST_F(ServerProcessTest, TheControlChannelPlansRefusalsAndPushes) {

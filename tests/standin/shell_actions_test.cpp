@@ -80,6 +80,34 @@ TEST_F(ShellActions, OnlyTheNewestKeyLeadsToTheAccountAndItCanBeMailed) {
     Refused("/registEmail", address);
 }
 
+TEST_F(ShellActions, OnlyAnAddressIsTakenForAnEmail) {
+    Join();
+    const char* const refused[] = {
+        "bad-email",
+        "@lantern.example",
+        "me@",
+        "me@lantern",
+        "me@@lantern.example",
+        "me@lantern..example",
+        "me@.lantern.example",
+        "me@lantern.example.",
+        "me@-lantern.example",
+        "me@lantern-.example",
+        "me.@lantern.example",
+        "a..b@lantern.example",
+        "my name@lantern.example",
+        "me@lantern_example.com",
+        "<me>@lantern.example",
+    };
+    for (const char* address : refused) {
+        EXPECT_EQ(Refused("/registEmail", Body("mailAddress", address)), "올바른 이메일 주소가 아닙니다.") << address;
+    }
+    for (const char* address : {"me@lantern.example", "first.last+tag@mail.lantern-march.co.kr", "별빛@등불.한국"}) {
+        Accepted("/registEmail", Body("mailAddress", address));
+        EXPECT_EQ(Stored()->userInfo.email, address);
+    }
+}
+
 TEST_F(ShellActions, ANicknameIsUniqueAndFreeOnce) {
     Join();
     const std::string taken = Stored()->userInfo.userNickName;

@@ -54,23 +54,25 @@ Playthrough::Playthrough(const Options& options)
     // The generator ignores the lowest bit of its seed.
     RandomMT::SetSeed(options.seed * 2);
 
-    WallClock::Inject([this] { return now_; });
+    outerClock_ = WallClock::Inject([this] { return now_; });
     try {
         session_.emplace(folder_, std::move(settings), Device(), http_);
-        Platform::Current().openLink = [this](const std::string& url) { linksOpened.push_back(url); };
+        Platform::Current().openLink = [this](const std::string& url, const std::function<void()>&) {
+            linksOpened.push_back(url);
+        };
         AudioListener::Current().eventPlay.Add([this](const AudioClip& clip) { soundsPlayed.push_back(clip.name); });
         Screen::Current().pixels = options.pixels;
         if (!options.account.empty()) LoadAccount(options.account);
         session_->Open(options.scene);
         RunFrame();
     } catch (const std::exception&) {
-        WallClock::Inject({});
+        WallClock::Inject(std::move(outerClock_));
         throw;
     }
 }
 
 Playthrough::~Playthrough() {
-    WallClock::Inject({});
+    WallClock::Inject(std::move(outerClock_));
 }
 
 void Playthrough::RunFrame() {

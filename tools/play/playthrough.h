@@ -93,6 +93,8 @@ private:
     TemporaryFolder temporaryFolder_;
     DataFolder folder_;
     DateTime now_;
+    /// The clock that was injected before, put back at the end.
+    std::function<DateTime()> outerClock_;
     long long framesRun_ = 0;
     std::unique_ptr<standin::ServerProcess> server_;
     std::shared_ptr<ScriptedHttp> http_;

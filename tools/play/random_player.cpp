@@ -15,8 +15,10 @@ constexpr int kMostStepsBack = 400;
 constexpr std::size_t kActionsRemembered = 25;
 /// Game seconds; well beyond the time limit of any fight.
 constexpr double kLongestFight = 400;
-/// Real seconds; beyond the game's pause before it sends a request again.
-constexpr double kLongestQueue = 15;
+/// Real seconds; beyond the HTTP client's time-out and the game's pause before it sends a request again.
+constexpr double kLongestQueue = 30;
+/// Of the replies on a flaky network.
+constexpr int kLostPercent = 15;
 
 bool IsForbidden(const std::string& path) {
     return path.ends_with("/Confirm") &&
@@ -29,9 +31,10 @@ bool CanTap(const std::string& path) {
 
 }  // namespace
 
-RandomPlayer::RandomPlayer(Playthrough& game, unsigned seed, bool hostile) : game_(game), random_(seed) {
+RandomPlayer::RandomPlayer(Playthrough& game, unsigned seed, Network network)
+    : game_(game), random_(seed), seed_(seed), flaky_(network == Network::Flaky) {
     // Its own stream, so that a hostile run taps as a sound one would until the first spoiled reply.
-    if (hostile) hostile_.emplace(seed ^ 0x5eedU);
+    if (network == Network::Hostile) hostile_.emplace(seed ^ 0x5eedU);
 }
 
 void RandomPlayer::Play(int actions) {
@@ -50,9 +53,13 @@ void RandomPlayer::Play(int actions) {
             if (lastSpoiled_.size() > kActionsRemembered) lastSpoiled_.pop_front();
         };
     }
-    // The server is sound again however the play ends.
+    const int lostBefore = game_.Http().RepliesLost();
+    // Its own stream, as for a hostile server.
+    if (flaky_) game_.Http().SetFlaky(kLostPercent, seed_ ^ 0xf1a7U);
+    // The server and the network are sound again however the play ends.
     const std::shared_ptr<void> mendServer(nullptr, [this](void*) {
         if (hostile_) game_.Http().beforeReplying = {};
+        if (flaky_) game_.Http().SetFlaky(0);
     });
     int action = 1;
     try {
@@ -73,6 +80,7 @@ void RandomPlayer::Play(int actions) {
     if (hostile_)
         LogWarning("random: {} actions; {} replies spoiled; {} errors contained", actions, repliesSpoiled_,
                    errorsContained_);
+    if (flaky_) LogWarning("random: {} actions; {} replies lost", actions, game_.Http().RepliesLost() - lostBefore);
 }
 
 void RandomPlayer::Act() {
@@ -155,6 +163,7 @@ void RandomPlayer::Release() {
 void RandomPlayer::ReturnToField(const char* landmark) {
     if (holdFor_ > 0) Release();
     const bool wasSpoiling = std::exchange(spoiling_, false);
+    if (flaky_) game_.Http().SetFlaky(0);
     game_.Settle();
     CheckQueueMovesOn();
     for (int step = 0; Time::Scale() == 0 || !CanTap(landmark); ++step) {
@@ -166,6 +175,7 @@ void RandomPlayer::ReturnToField(const char* landmark) {
     CheckQueueMovesOn();
     CheckErrors();
     spoiling_ = wasSpoiling;
+    if (flaky_) game_.Http().SetFlaky(kLostPercent);
 }
 
 /// With every reply coming through, what is queued goes out and is answered at once, so the queue empties.

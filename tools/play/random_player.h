@@ -19,10 +19,12 @@ class Playthrough;
 ///
 /// On a hostile server many replies come spoiled. The game may then contain errors, but it must go on: whenever the
 /// player heads back to the battlefield the replies are sound again, and the way back and the request queue must
-/// still work.
+/// still work. On a flaky network replies are lost after the server acted, and the game must lose nothing by it.
 class RandomPlayer {
 public:
-    RandomPlayer(Playthrough& game, unsigned seed, bool hostile = false);
+    enum class Network { Sound, Hostile, Flaky };
+
+    RandomPlayer(Playthrough& game, unsigned seed, Network network = Network::Sound);
 
     /// Ends on the battlefield with no reply held and no request waiting. Throws, with the last actions, when the
     /// fights have stopped, when there is no way back to the battlefield, when requests stay queued, and on a
@@ -48,8 +50,10 @@ private:
 
     Playthrough& game_;
     std::mt19937 random_;
+    unsigned seed_;
     ContainedErrors errors_;
     std::optional<HostileReplies> hostile_;
+    bool flaky_;
     /// Whether replies are being spoiled now.
     bool spoiling_ = false;
     int repliesSpoiled_ = 0;

@@ -5,6 +5,9 @@
 namespace lantern {
 namespace {
 
+/// As long as the game's HTTP client waits for a reply.
+constexpr double kTimeOutSeconds = 20;
+
 std::string PathOf(const std::string& url) {
     const auto slash = url.find('/', url.find("//") + 2);
     return slash == std::string::npos ? "/" : url.substr(slash);
@@ -27,13 +30,39 @@ void ScriptedHttp::Poll() {
         wire_.Finish();
         onStage(Stage::Answered);
     }
+    while (!late_.empty() && late_.front().timeOut <= WallClock::Now()) {
+        Late late = std::move(late_.front());
+        late_.pop_front();
+        Deliver(late.exchange);
+    }
     if (holding_ || answered_.empty()) return;
     for (Exchange& exchange : std::exchange(answered_, {})) {
-        if (beforeReplying && exchange.response.error.empty())
-            beforeReplying(PathOf(exchange.request.url), exchange.response);
-        Contain("HTTP reply", [&] { exchange.onDone(exchange.response); });
-        onStage(Stage::Delivered);
+        if (!Lose(exchange)) Deliver(exchange);
     }
+}
+
+void ScriptedHttp::Deliver(Exchange& exchange) {
+    if (beforeReplying && exchange.response.error.empty())
+        beforeReplying(PathOf(exchange.request.url), exchange.response);
+    Contain("HTTP reply", [&] { exchange.onDone(exchange.response); });
+    onStage(Stage::Delivered);
+}
+
+bool ScriptedHttp::Lose(Exchange& exchange) {
+    if (flakyPercent_ == 0 || static_cast<int>(flakyDice_() % 100) >= flakyPercent_) return false;
+    ++repliesLost_;
+    if (flakyDice_() % 2 == 0) {
+        exchange.response = {.error = "the connection broke"};
+        return false;
+    }
+    exchange.response = {.error = "the reply came after the time-out"};
+    late_.push_back({std::move(exchange), WallClock::Now().AddSeconds(kTimeOutSeconds)});
+    return true;
+}
+
+void ScriptedHttp::SetFlaky(int percent, std::optional<unsigned> seed) {
+    flakyPercent_ = percent;
+    if (seed) flakyDice_.seed(*seed);
 }
 
 void ScriptedHttp::Release() {

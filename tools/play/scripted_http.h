@@ -2,7 +2,9 @@
 
 #include <deque>
 #include <optional>
+#include <random>
 
+#include "engine/core/date_time.h"
 #include "platform/curl_http_client.h"
 
 namespace lantern {
@@ -38,7 +40,13 @@ public:
     /// Turns the replies that were kept back into a broken connection, and ends the hold.
     void Drop();
 
-    bool IsIdle() const { return unsent_.empty() && answered_.empty(); }
+    /// From here on about `percent` of the replies are lost after the server acted: half of them break the connection,
+    /// and half come later than the game's HTTP client waits, which then reports a time-out. The same seed loses the
+    /// same ones. 0 ends it, and a reply that is already late stays so. Without a seed the dice go on as they were.
+    void SetFlaky(int percent, std::optional<unsigned> seed = {});
+    int RepliesLost() const { return repliesLost_; }
+
+    bool IsIdle() const { return unsent_.empty() && answered_.empty() && late_.empty(); }
 
 private:
     struct Exchange {
@@ -47,11 +55,24 @@ private:
         HttpResponse response;
     };
 
+    struct Late {
+        Exchange exchange;
+        DateTime timeOut;
+    };
+
+    void Deliver(Exchange& exchange);
+    /// Loses the reply now and then. Returns whether it is put off past the time-out rather than delivered now.
+    bool Lose(Exchange& exchange);
+
     CurlHttpClient wire_;
     std::deque<Exchange> unsent_;
     std::deque<Exchange> answered_;
+    std::deque<Late> late_;
     std::optional<std::string> holdFrom_;
     bool holding_ = false;
+    int flakyPercent_ = 0;
+    std::mt19937 flakyDice_;
+    int repliesLost_ = 0;
 };
 
 }  // namespace lantern

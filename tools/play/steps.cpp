@@ -216,8 +216,16 @@ Step Fields(StepWords& words) {
 
 Step PlayAtRandom(StepWords& words) {
     const auto actions = static_cast<int>(words.Number("the number of actions", 1, 1e6));
-    const bool hostile = words.Take("hostile");
-    return [=](Run& run) { RandomPlayer(run.game, run.seed++, hostile).Play(actions); };
+    using enum RandomPlayer::Network;
+    const RandomPlayer::Network network = words.Take("hostile") ? Hostile : words.Take("flaky") ? Flaky : Sound;
+    return [=](Run& run) { RandomPlayer(run.game, run.seed++, network).Play(actions); };
+}
+
+Step LoseReplies(StepWords& words) {
+    if (words.Take("off")) return [](Run& run) { run.game.Http().SetFlaky(0); };
+    if (!words.Take("on")) throw Error("flaky takes on or off");
+    const int percent = words.AtEnd() ? 100 : static_cast<int>(words.Number("the percentage lost", 1, 100));
+    return [percent](Run& run) { run.game.Http().SetFlaky(percent, run.seed++); };
 }
 
 /// While replies are spoiled, the game may contain errors.
@@ -332,6 +340,7 @@ const std::map<std::string, Step (*)(Words)> kSteps = {
     }},
 
     {"hostile-replies", SpoilReplies},
+    {"flaky", LoseReplies},
     {"hold", [](Words words) -> Step { return [path = words.TextOr("")](Run& run) { run.game.Http().Hold(path); }; }},
     {"release", [](Words) -> Step { return Release; }},
     {"drop", [](Words) -> Step { return Drop; }},

@@ -127,6 +127,10 @@ std::optional<std::string> Content::Read(std::string_view path) {
     return ReadFile(Locate(path));
 }
 
+std::string Content::FileOf(std::string_view path) {
+    return Locate(path).string();
+}
+
 std::vector<std::string> Content::List(std::string_view folder) {
     return FilesBelow(Locate(folder), Root());
 }

@@ -20,6 +20,8 @@ public:
     static bool Exists(std::string_view path);
     /// The bytes of a file; none when it is missing.
     static std::optional<std::string> Read(std::string_view path);
+    /// Where the file lies, for reading it bit by bit; empty for a path that leads out of the folder.
+    static std::string FileOf(std::string_view path);
     /// The files below `folder`, sorted, as paths from the root.
     static std::vector<std::string> List(std::string_view folder);
 

@@ -65,6 +65,13 @@ std::string Md5(std::string_view bytes) {
     return digest;
 }
 
+std::string Sha256(std::string_view bytes) {
+    std::string digest(2 * kBlock, '\0');
+    if (!EVP_Digest(bytes.data(), bytes.size(), Bytes(digest), nullptr, EVP_sha256(), nullptr))
+        throw Error("SHA-256 is not available");
+    return digest;
+}
+
 std::string RandomBytes(std::size_t count) {
     std::string bytes(count, '\0');
     if (RAND_bytes(Bytes(bytes), static_cast<int>(count)) != 1) throw Error("the system gives no random bytes");

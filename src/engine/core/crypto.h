@@ -15,6 +15,7 @@ std::string DecodeBase64(std::string_view text);
 /// Two lowercase digits for each byte.
 std::string EncodeHex(std::string_view bytes);
 std::string Md5(std::string_view bytes);
+std::string Sha256(std::string_view bytes);
 
 /// Fit for keys and tokens.
 std::string RandomBytes(std::size_t count);

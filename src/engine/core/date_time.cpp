@@ -2,6 +2,7 @@
 
 #include <date/date.h>
 
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -186,24 +187,47 @@ double DateTime::SecondsSince(DateTime earlier) const {
     return static_cast<double>(milliseconds_ - earlier.milliseconds_) / 1000;
 }
 
+namespace {
+
+/// Zero-padded to `width` digits, as a record's many dates are written often.
+void AppendNumber(std::string& text, int value, std::size_t width) {
+    if (value < 0) {
+        text += '-';
+        value = -value;
+        width = width > 0 ? width - 1 : 0;
+    }
+    char digits[12];
+    const auto end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
+    const auto length = static_cast<std::size_t>(end - digits);
+    if (length < width) text.append(width - length, '0');
+    text.append(digits, end);
+}
+
+}  // namespace
+
 std::string DateTime::Format(std::string_view pattern) const {
     std::string text;
+    text.reserve(pattern.size() + 8);
+    const date::year_month_day day(DayOf(*this));
+    const int time = MillisecondOfDay(*this);
     while (!pattern.empty()) {
         const std::size_t width = std::min(pattern.find_first_not_of(pattern[0]), pattern.size());
-        const auto number = [&](int value) { text += fmt::format("{:0{}}", value, width); };
+        const auto number = [&](int value) { AppendNumber(text, value, width); };
         switch (pattern[0]) {
-            case 'y': number(width == 2 ? Year() % 100 : Year()); break;
-            case 'M': number(Month()); break;
-            case 'd': number(Day()); break;
-            case 'H': number(Hour()); break;
-            case 'h': number((Hour() + 11) % 12 + 1); break;
-            case 'm': number(Minute()); break;
-            case 's': number(Second()); break;
-            case 'f': number(Millisecond()); break;
-            case 't': text += Hour() < 12 ? "AM" : "PM"; break;
+            case 'y': number(width == 2 ? static_cast<int>(day.year()) % 100 : static_cast<int>(day.year())); break;
+            case 'M': number(static_cast<int>(unsigned(day.month()))); break;
+            case 'd': number(static_cast<int>(unsigned(day.day()))); break;
+            case 'H': number(time / 3'600'000); break;
+            case 'h': number((time / 3'600'000 + 11) % 12 + 1); break;
+            case 'm': number(time / 60'000 % 60); break;
+            case 's': number(time / 1000 % 60); break;
+            case 'f': number(time % 1000); break;
+            case 't': text += time < 12 * 3'600'000 ? "AM" : "PM"; break;
             case 'z':
-                text += fmt::format("{}{:02}:{:02}", offsetMinutes_ < 0 ? '-' : '+', std::abs(offsetMinutes_) / 60,
-                                    std::abs(offsetMinutes_) % 60);
+                text += offsetMinutes_ < 0 ? '-' : '+';
+                AppendNumber(text, std::abs(offsetMinutes_) / 60, 2);
+                text += ':';
+                AppendNumber(text, std::abs(offsetMinutes_) % 60, 2);
                 break;
             default: text += pattern.substr(0, width);
         }
@@ -218,8 +242,8 @@ DateTime WallClock::Now() {
     return DateTime::FromUnixMilliseconds(std::chrono::floor<std::chrono::milliseconds>(sinceEpoch).count()).ToLocal();
 }
 
-void WallClock::Inject(std::function<DateTime()> source) {
-    injectedClock = std::move(source);
+std::function<DateTime()> WallClock::Inject(std::function<DateTime()> source) {
+    return std::exchange(injectedClock, std::move(source));
 }
 
 }  // namespace lantern

@@ -72,8 +72,8 @@ class WallClock {
 public:
     /// At the device's offset.
     static DateTime Now();
-    /// An empty source restores the system's clock.
-    static void Inject(std::function<DateTime()> source);
+    /// An empty source restores the system's clock. Returns the source it replaces, so that a test can put it back.
+    static std::function<DateTime()> Inject(std::function<DateTime()> source);
 };
 
 }  // namespace lantern

@@ -108,10 +108,9 @@ std::vector<Json::Member>& Json::Members() {
 
 const Json* Json::Find(std::string_view key) const {
     if (!IsObject()) return nullptr;
-    // From the back, so that the last of a parsed text's repeated keys counts.
     const auto& members = Members();
-    const auto found = std::ranges::find(members.rbegin(), members.rend(), key, &Member::first);
-    return found == members.rend() ? nullptr : &found->second;
+    const auto found = std::ranges::find(members, key, &Member::first);
+    return found == members.end() ? nullptr : &found->second;
 }
 
 Json* Json::Find(std::string_view key) {

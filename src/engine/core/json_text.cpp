@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
+#include <unordered_map>
 
 #include "engine/core/json.h"
 
@@ -29,38 +30,68 @@ public:
     bool end_array() override { return Close(); }
     bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception&) override { return false; }
 
+    /// A repeated key keeps its first place and takes the last value, as `Set` would, so that an object holds
+    /// each key once and what is read, compared and written again agree.
     bool key(std::string& name) override {
-        open_.back().Members().emplace_back(std::move(name), Json());
+        Container& object = open_.back();
+        auto& members = object.value.Members();
+        if (members.size() == kScanned)
+            for (std::size_t index = 0; index < members.size(); ++index)
+                object.places.emplace(members[index].first, index);
+        std::optional<std::size_t> place;
+        if (members.size() < kScanned) {
+            const auto found = std::ranges::find(members, name, &Json::Member::first);
+            if (found != members.end()) place = found - members.begin();
+        } else if (const auto found = object.places.find(name); found != object.places.end()) {
+            place = found->second;
+        } else {
+            object.places.emplace(name, members.size());
+        }
+        if (!place) {
+            place = members.size();
+            members.emplace_back(std::move(name), Json());
+        }
+        object.target = *place;
         return true;
     }
 
 private:
     /// Everything else walks a value recursively, so outside text may not nest without bound.
     static constexpr std::size_t kDeepest = 64;
+    /// Up to this many members a key is looked for among them; past it, in a table, so that a hostile text of many
+    /// keys costs no more than a plain one.
+    static constexpr std::size_t kScanned = 16;
+
+    /// A container being read, with where each of a large object's keys stands.
+    struct Container {
+        Json value;
+        std::unordered_map<std::string, std::size_t> places;
+        std::size_t target = 0;
+    };
 
     bool Put(Json value) {
         if (open_.empty()) {
             result = std::move(value);
-        } else if (open_.back().IsArray()) {
-            open_.back().Push(std::move(value));
+        } else if (Container& container = open_.back(); container.value.IsArray()) {
+            container.value.Push(std::move(value));
         } else {
-            open_.back().Members().back().second = std::move(value);
+            container.value.Members().at(container.target).second = std::move(value);
         }
         return true;
     }
 
     bool Open(Json container) {
-        open_.push_back(std::move(container));
+        open_.push_back({std::move(container)});
         return open_.size() <= kDeepest;
     }
 
     bool Close() {
-        Json finished = std::move(open_.back());
+        Json finished = std::move(open_.back().value);
         open_.pop_back();
         return Put(std::move(finished));
     }
 
-    std::vector<Json> open_;
+    std::vector<Container> open_;
 };
 
 void AppendString(std::string& out, const std::string& text) {

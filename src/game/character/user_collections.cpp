@@ -26,6 +26,16 @@ void FollowAccountStat(User& user, UserStat stat) {
     }
 }
 
+/// A new bonus is folded into the account stats as a login folds them: artifacts add to the start value first, pets
+/// multiply it next, adventures come last. Adding an artifact level on top of a stat that a pet had multiplied
+/// would give less than the next login, and less than the server pays.
+void Recount(User& user, UserStat stat, bool resetItems = false) {
+    user.userStats = AccountStats(*user.userInfo);
+    if (resetItems) user.ResetAllItems();
+    FollowAccountStat(user, stat);
+    user.CallEventChangeUserStat(stat);
+}
+
 }  // namespace
 
 void User::AddPetInfo(Shared<PetInfo> petInfo) {
@@ -46,10 +56,7 @@ void User::UpgradePet(const Shared<PetInfo>& petInfo) {
     const bool isFlat = row.types.at(slot) == AdventureCsvData::UpgradeType::statAllAdd;
     ++petInfo->upgrade;
     if (isFlat) userInfo->AddStatAllAdd(row.attributes.at(slot), row.rates.at(slot));
-    if (const auto stat = ApplyPetSlot(userStats, row, slot)) {
-        FollowAccountStat(*this, *stat);
-        CallEventChangeUserStat(*stat);
-    }
+    if (row.types.at(slot) == AdventureCsvData::UpgradeType::userStat) Recount(*this, row.stats.at(slot));
 }
 
 void User::AddArtifact(Shared<ArtifactInfo> artifactInfo) {
@@ -57,22 +64,16 @@ void User::AddArtifact(Shared<ArtifactInfo> artifactInfo) {
     if (userInfo->artifacts.Contains(artifactInfo->uniqueId)) {
         throw Error("the artifact \"{}\" is owned already", artifactInfo->uniqueId);
     }
-    userStats[artifactInfo->csvData->stat] += ArtifactValue(artifactInfo->level);
     userInfo->artifacts[artifactInfo->uniqueId] = artifactInfo;
-    ResetAllItems();
-    FollowAccountStat(*this, artifactInfo->csvData->stat);
-    CallEventChangeUserStat(artifactInfo->csvData->stat);
+    Recount(*this, artifactInfo->csvData->stat, true);
     EventChangeArtifacts.Raise();
 }
 
 void User::UpgradeArtifact(const std::string& uniqueId) {
     ArtifactInfo& artifact = *userInfo->artifacts.At(uniqueId);
     artifact.Init();
-    userStats[artifact.csvData->stat] += ArtifactLevelGain(artifact.level + 1);
     ++artifact.level;
-    ResetAllItems();
-    FollowAccountStat(*this, artifact.csvData->stat);
-    CallEventChangeUserStat(artifact.csvData->stat);
+    Recount(*this, artifact.csvData->stat, true);
     EventChangeArtifacts.Raise();
 }
 
@@ -86,10 +87,7 @@ void User::BreakthroughArtifact(const std::string&) {
 }
 
 void User::RecalcUpgradeAdventure(const Adventure& adventure) {
-    if (const auto stat = ApplyNewestAdventureLevel(userStats, *adventure.adventureInfo)) {
-        FollowAccountStat(*this, *stat);
-        CallEventChangeUserStat(*stat);
-    }
+    if (const auto stat = ApplyNewestAdventureLevel(userStats, *adventure.adventureInfo)) Recount(*this, *stat);
 }
 
 int User::GetArtifactEvolvePrice(const ArtifactInfo& artifactInfo) const {

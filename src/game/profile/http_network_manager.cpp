@@ -1,5 +1,6 @@
 #include "game/profile/http_network_manager.h"
 
+#include "engine/core/crypto.h"
 #include "engine/core/log.h"
 #include "engine/scene/game_time.h"
 #include "engine/ui/button.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "game/foundation/rules/json_object_extension.h"
 #include "game/foundation/rules/tol_const.h"
+#include "game/foundation/screens/alert_ui.h"
 #include "game/foundation/screens/popup_confirm.h"
 #include "game/profile/initializer.h"
 #include "game/profile/server_pushes.h"
@@ -21,9 +23,18 @@ namespace {
 constexpr float kOverdueAfter = 2.5F;
 constexpr float kRetryAfterError = 2;
 constexpr float kRetryDuringUpdate = 5;
+/// Enough that no two devices or runs ever draw the same.
+constexpr std::size_t kKeyPrefixBytes = 16;
 
 HttpRequest JsonPost(const std::string& url, const Json& body) {
     return {.url = url, .headers = {{"Content-Type", "application/json; charset=utf-8"}}, .body = body.Dump()};
+}
+
+/// The header holds a quoted text.
+HttpRequest QueuedPost(const HttpNetworkManager::NetworkReqData& request) {
+    HttpRequest post = JsonPost(request.path, request.data);
+    post.headers.emplace_back("Idempotency-Key", fmt::format("\"{}\"", request.key));
+    return post;
 }
 
 HttpRequest TextRequest(HttpRequest::Method method, const std::string& url, const std::string& body = {}) {
@@ -61,6 +72,7 @@ REGISTER_COMPONENT(HttpNetworkManager);
 
 void HttpNetworkManager::Awake() {
     instance = this;
+    keyPrefix_ = EncodeHex(RandomBytes(kKeyPrefixBytes));
     networkLoadingUI->SetActive(false);
     networkFinishedUI->SetActive(false);
     popupNeedUpdate->eventOnConfirm.Add(this, &HttpNetworkManager::OnConfirmNeedUpdate);
@@ -91,8 +103,10 @@ Promise<Json> HttpNetworkManager::Enqueue(const std::string& baseUrl, std::strin
     if (isFinishedNetwork) return promise;
     SetIfAbsent(data, "platform", Platform::Current().device.platformName);
     SetIfAbsent(data, "buildNum", Initializer::clientBuildNum);
-    reqQueue.push_back(
-        {fmt::format("{}{}{}", baseUrl, actionPath.starts_with('/') ? "" : "/", actionPath), std::move(data), promise});
+    reqQueue.push_back({.path = fmt::format("{}{}{}", baseUrl, actionPath.starts_with('/') ? "" : "/", actionPath),
+                        .data = std::move(data),
+                        .promise = promise,
+                        .key = fmt::format("{}-{}", keyPrefix_, ++keysIssued_)});
     if (!busy_) RequestQueue();
     return promise;
 }
@@ -108,8 +122,7 @@ void HttpNetworkManager::RequestQueue() {
         OnReply(ParseReply(response.body));
         if (reqQueue.empty()) Contain("the request queue's end", [this] { eventReqQueueEmpty.Raise(); });
     };
-    Platform::Current().http->Send(JsonPost(reqQueue.front().path, reqQueue.front().data),
-                                   Delegate<void(const HttpResponse&)>(this, onDone));
+    Platform::Current().http->Send(QueuedPost(reqQueue.front()), Delegate<void(const HttpResponse&)>(this, onDone));
 }
 
 Routine HttpNetworkManager::ReRequest(float time) {
@@ -187,7 +200,7 @@ void HttpNetworkManager::FinishNetwork() {
 }
 
 void HttpNetworkManager::OnConfirmNeedUpdate() {
-    Platform::Current().openLink(TOLConst::marketAppUrl);
+    AlertUI::OpenLink(TOLConst::marketAppUrl);
 }
 
 std::string HttpNetworkManager::GetDeviceName() {

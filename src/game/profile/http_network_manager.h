@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <string_view>
@@ -30,6 +31,9 @@ public:
         Promise<Json> promise;
         /// Whatever its sender needs to find again while it waits.
         std::any note;
+        /// Sent as its "Idempotency-Key", the same each time it is sent, so that a server acts on it once however
+        /// often a lost or late reply makes the queue send it again.
+        std::string key;
     };
 
     /// Why the stop screen shows.
@@ -107,6 +111,9 @@ private:
     void FinishNetwork();
     void OnConfirmNeedUpdate();
 
+    /// The requests' keys are this device's and this run's own: a random prefix and a count.
+    std::string keyPrefix_;
+    std::uint64_t keysIssued_ = 0;
     /// The time scale to return to when the waiting overlay goes.
     float currentTimeScale_ = 1;
     /// Whether a transfer, a pending re-send or a reply's handlers own the head of the queue.

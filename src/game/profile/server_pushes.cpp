@@ -5,6 +5,7 @@
 #include "engine/core/text_util.h"
 #include "game/character/attribute_container.h"
 #include "game/foundation/rules/json_object_extension.h"
+#include "game/modes/rules/dungeon_info.h"
 #include "game/profile/user.h"
 
 namespace lantern {
@@ -31,6 +32,8 @@ void PatchUserInfo(const Json& patch) {
         if (!field) continue;
         Contain("the server's patch of " + name, [&] {
             PatchField(*field, user.userInfo.get(), patch);
+            UserInfo& info = *user.userInfo;
+            info.clearedDungeonNum = DungeonInfo::BoundCleared(info.clearedDungeonNum);
             const void* value = field->In(user.userInfo.get());
             if (field->type->kind == Kind::Double)
                 user.InvokeEventUpdateUserInfoDouble(name, *static_cast<const double*>(value));

@@ -5,6 +5,7 @@
 #include "game/foundation/rules/json_object_extension.h"
 #include "game/foundation/rules/tables/shop_csv_data.h"
 #include "game/foundation/screens/alert_ui.h"
+#include "game/modes/rules/dungeon_info.h"
 #include "game/modes/stage/stage_system.h"
 #include "game/profile/device_util.h"
 #include "game/profile/http_network_manager.h"
@@ -94,6 +95,7 @@ Routine User::StartGame(Json reply) {
 void User::BuildProfile(const Json& reply) {
     pvpNum = JSONObjectExtension::GetFieldInt(reply, "pvpNum");
     userInfo = MakeShared<UserInfo>(FromJson<UserInfo>(reply.At("userInfo")));
+    userInfo->clearedDungeonNum = DungeonInfo::BoundCleared(userInfo->clearedDungeonNum);
 
     userStats = CollectionStats(*userInfo);
     AddPetFlatBonuses(userInfo->myPets, userInfo->statAllAdd);

@@ -3,6 +3,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/toggle.h"
 #include "game/foundation/rules/tol_const.h"
+#include "game/foundation/screens/alert_ui.h"
 #include "platform/platform.h"
 
 namespace lantern {
@@ -39,11 +40,11 @@ Routine PopupRule::ConfirmAll() {
 }
 
 void PopupRule::OnClickGame() {
-    Platform::Current().openLink(TOLConst::gameUrl);
+    AlertUI::OpenLink(TOLConst::gameUrl);
 }
 
 void PopupRule::OnClickPrivacy() {
-    Platform::Current().openLink(TOLConst::privacyUrl);
+    AlertUI::OpenLink(TOLConst::privacyUrl);
 }
 
 void PopupRule::OnClickContinue() {

@@ -41,6 +41,8 @@ struct Account {
 
     /// The record as it is stored.
     Json Save();
+    /// An account that shares no record with this one. States opened since the last `Save` are left out.
+    Account Copy() const;
 
 private:
     struct OpenState {

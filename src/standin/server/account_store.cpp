@@ -24,8 +24,12 @@ Shared<Account> AccountStore::Create() {
 }
 
 Shared<Account> AccountStore::Load(int userIdx) {
+    if (const auto found = kept_.find(userIdx); found != kept_.end()) return MakeShared<Account>(found->second.Copy());
     const auto rows = database_.Query("SELECT record FROM accounts WHERE userIdx = ?", {userIdx});
-    return rows.empty() ? nullptr : FromJson<Shared<Account>>(Json::Parse(rows[0][0].AsString()));
+    if (rows.empty()) return nullptr;
+    auto account = FromJson<Shared<Account>>(Json::Parse(rows[0][0].AsString()));
+    Keep(userIdx, account->Copy());
+    return account;
 }
 
 Shared<Account> AccountStore::LoadByUserId(std::string_view userId) {
@@ -34,8 +38,23 @@ Shared<Account> AccountStore::LoadByUserId(std::string_view userId) {
 }
 
 void AccountStore::Save(Account& account) {
-    database_.Query("UPDATE accounts SET record = ? WHERE userIdx = ?",
-                    {account.Save().Dump(), account.userInfo.userIdx});
+    const int userIdx = account.userInfo.userIdx;
+    database_.Query("UPDATE accounts SET record = ? WHERE userIdx = ?", {account.Save().Dump(), userIdx});
+    Keep(userIdx, account.Copy());
+}
+
+void AccountStore::Keep(int userIdx, Account account) {
+    if (!kept_.contains(userIdx) && kept_.size() >= kKeptAccounts) kept_.erase(kept_.begin());
+    auto [entry, added] = kept_.try_emplace(userIdx);
+    std::optional<Account> before;
+    if (!added) before = std::move(entry->second);
+    entry->second = std::move(account);
+    database_.OnRollback([this, userIdx, before = std::move(before)] {
+        if (before)
+            kept_.insert_or_assign(userIdx, *before);
+        else
+            kept_.erase(userIdx);
+    });
 }
 
 bool AccountStore::Claim(std::string_view kind, std::string_view name, int userIdx) {

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <optional>
+#include <unordered_map>
 
 #include "standin/server/account.h"
 #include "standin/server/database.h"
 
 namespace lantern::standin {
 
-/// The accounts in the database, and the names that lead to them.
+/// The accounts in the database, and the names that lead to them. The server is the only writer of its database, so
+/// the accounts last read or saved are kept parsed, as the database holds them; a transaction that is given up takes
+/// back what it saved here too.
 class AccountStore {
 public:
     explicit AccountStore(Database& database) : database_(database) {}
@@ -25,8 +28,16 @@ public:
     std::optional<int> Owner(std::string_view kind, std::string_view name);
     void Release(std::string_view kind, std::string_view name);
 
+    Database& Storage() const { return database_; }
+
 private:
+    /// Enough for every account that plays on this machine.
+    static constexpr std::size_t kKeptAccounts = 64;
+
+    void Keep(int userIdx, Account account);
+
     Database& database_;
+    std::unordered_map<int, Account> kept_;
 };
 
 /// 32 unguessable hexadecimal digits, for ids, keys and tokens.

@@ -6,6 +6,7 @@
 #include "game/character/rules/account_stats.h"
 #include "game/character/rules/stat_sheet.h"
 #include "game/foundation/rules/game_const.h"
+#include "game/foundation/rules/list_extensions.h"
 #include "game/foundation/rules/tables/adventure_csv_data.h"
 #include "game/foundation/rules/tables/character_csv_data.h"
 #include "game/foundation/rules/tables/level_csv_data.h"
@@ -88,7 +89,9 @@ std::vector<double> FlatBonuses(const std::vector<Shared<PetInfo>>& pets) {
 
 }  // namespace
 
-Bot MakeBot(Dice& dice, const UserInfo& player, const Rival& rival, double strength) {
+Bot MakeBot(const UserInfo& player, const Rival& rival, double strength) {
+    // A generated player's own luck, so that it fields the same girls whenever it is met.
+    Dice dice(kBotIdxBase - rival.userIdx);
     Bot bot{.rivalIdx = rival.userIdx};
     std::vector<std::string> petIds;
     for (const auto& [id, row] : PetCsvData::dict) petIds.push_back(id);
@@ -97,22 +100,30 @@ Bot MakeBot(Dice& dice, const UserInfo& player, const Rival& rival, double stren
         bot.pets.back().upgrade = pet->upgrade;
     }
 
+    std::vector<const CharacterInfo*> models;
+    for (const TeamInfo& member : player.myTeams) {
+        if (member.teamType != kPvpTeam) continue;
+        const auto model = std::ranges::find(player.myCharacters, member.characterIdx, &CharacterInfo::characterIdx);
+        if (model != player.myCharacters.end()) models.push_back(model->get());
+    }
+    // The girls that either side has come far enough to meet, those whom the player does not field first.
+    const int reach = std::max(rival.clearedStageNum, player.clearedStageNum) + kStagesAhead;
     std::vector<std::string> girlIds;
     for (const auto& [id, row] : CharacterCsvData::dict) {
-        if (!row.isMonster && (row.openLevel <= player.clearedStageNum + kStagesAhead || OwnsCharacter(player, id)))
-            girlIds.push_back(id);
+        if (!row.isMonster && (row.openLevel <= reach || OwnsCharacter(player, id))) girlIds.push_back(id);
     }
+    ListExtensions::Shuffle(girlIds, dice);
+    std::ranges::stable_partition(girlIds, [&](const std::string& id) {
+        return std::ranges::none_of(models, [&](const CharacterInfo* model) { return model->uniqueId == id; });
+    });
+
     // The client computes both sides' gear with the player's account stats.
     const UserStats stats = AccountStats(player);
     const auto playerBonuses = FlatBonuses(player.myPets);
     const auto botBonuses = FlatBonuses(Records(bot.pets));
-    for (const TeamInfo& member : player.myTeams) {
-        if (member.teamType != kPvpTeam) continue;
-        const auto model = std::ranges::find(player.myCharacters, member.characterIdx, &CharacterInfo::characterIdx);
-        if (model == player.myCharacters.end()) continue;
-        std::string uniqueId = Draw(dice, girlIds);
-        BotGirl girl = Resembling(**model, std::move(uniqueId), dice.Between(1, 1'000'000));
-        FitLevel(girl, CharacterPower(**model, playerBonuses, stats) * strength, botBonuses, stats);
+    for (std::size_t slot = 0; slot < models.size() && slot < girlIds.size(); ++slot) {
+        BotGirl girl = Resembling(*models[slot], girlIds[slot], dice.Between(1, 1'000'000));
+        FitLevel(girl, CharacterPower(*models[slot], playerBonuses, stats) * strength, botBonuses, stats);
         bot.girls.push_back(std::move(girl));
     }
     return bot;

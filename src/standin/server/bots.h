@@ -31,8 +31,9 @@ struct Bot {
     RECORD(Bot, rivalIdx, girls, pets)
 };
 
-/// A line-up as large and as far developed as the player's PVP line-up, with about `strength` times its power.
-Bot MakeBot(Dice& dice, const UserInfo& player, const Rival& rival, double strength);
+/// The generated player's own line-up, as large and as far developed as the player's PVP line-up, with about
+/// `strength` times its power. It fields other girls than the player's where it can.
+Bot MakeBot(const UserInfo& player, const Rival& rival, double strength);
 
 /// The record that the client fights.
 BattleUserInfo AsOpponent(const Bot& bot, const Standings::Place& place);

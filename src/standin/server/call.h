@@ -10,13 +10,13 @@ namespace lantern::standin {
 /// account is saved and whatever numbers, texts and dates of it changed go out as "updateUserInfo".
 class Call {
 public:
-    Call(Request request, Database& database, Dice& dice, DateTime now)
-        : request(std::move(request)), database(database), accounts(database), dice(dice), now(now) {}
+    Call(Request request, AccountStore& accounts, Dice& dice, DateTime now)
+        : request(std::move(request)), database(accounts.Storage()), accounts(accounts), dice(dice), now(now) {}
 
     const Request request;
     Database& database;
     /// For other players' accounts, which the action saves itself.
-    AccountStore accounts;
+    AccountStore& accounts;
     Dice& dice;
     /// At +09:00.
     const DateTime now;

@@ -61,10 +61,29 @@ void Database::Check(int status) const {
     if (status != SQLITE_OK && status != SQLITE_DONE) throw Error("database: {}", sqlite3_errmsg(connection_.get()));
 }
 
+void Database::Finalize::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
+
+sqlite3_stmt* Database::Prepare(const std::string& sql) {
+    auto& kept = statements_[sql];
+    if (!kept) {
+        sqlite3_stmt* statement = nullptr;
+        const int status = sqlite3_prepare_v2(connection_.get(), sql.c_str(), -1, &statement, nullptr);
+        kept.reset(statement);
+        if (status != SQLITE_OK) statements_.erase(sql);
+        Check(status);
+    }
+    return kept.get();
+}
+
 std::vector<Database::Row> Database::Query(const std::string& sql, const Row& values) {
-    sqlite3_stmt* statement = nullptr;
-    Check(sqlite3_prepare_v2(connection_.get(), sql.c_str(), -1, &statement, nullptr));
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(statement, sqlite3_finalize);
+    sqlite3_stmt* statement = Prepare(sql);
+    // Left ready for the next use, with no pointer into `values`.
+    const std::unique_ptr<sqlite3_stmt, void (*)(sqlite3_stmt*)> reset(statement, [](sqlite3_stmt* used) {
+        sqlite3_reset(used);
+        sqlite3_clear_bindings(used);
+    });
     for (int index = 0; index < std::ssize(values); ++index) Check(Bind(statement, index + 1, values[index]));
 
     std::vector<Row> rows;
@@ -84,13 +103,23 @@ std::string Database::Folder() const {
 
 void Database::Transaction(const std::function<void()>& work) {
     Query("BEGIN IMMEDIATE");
+    inTransaction_ = true;
     try {
         work();
         Query("COMMIT");
     } catch (...) {
         sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        inTransaction_ = false;
+        for (auto undo = undos_.rbegin(); undo != undos_.rend(); ++undo) (*undo)();
+        undos_.clear();
         throw;
     }
+    inTransaction_ = false;
+    undos_.clear();
+}
+
+void Database::OnRollback(std::function<void()> undo) {
+    if (inTransaction_) undos_.push_back(std::move(undo));
 }
 
 }  // namespace lantern::standin

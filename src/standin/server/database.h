@@ -3,11 +3,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/json.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace lantern::standin {
 
@@ -32,11 +34,25 @@ public:
 
     /// Keeps all that `work` did, or nothing if it throws. What is kept survives the death of the process.
     void Transaction(const std::function<void()>& work);
+    /// Runs `undo` if the transaction under way is given up, the latest first, so that what is kept beside the file
+    /// goes back with it. Outside a transaction nothing can be given up, and `undo` is dropped.
+    void OnRollback(std::function<void()> undo);
 
 private:
+    struct Finalize {
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    using Statement = std::unique_ptr<sqlite3_stmt, Finalize>;
+
     void Check(int status) const;
+    /// Prepared once for each text, and kept.
+    sqlite3_stmt* Prepare(const std::string& sql);
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
+    // Finalised before the connection closes.
+    std::unordered_map<std::string, Statement> statements_;
+    bool inTransaction_ = false;
+    std::vector<std::function<void()>> undos_;
 };
 
 }  // namespace lantern::standin

@@ -11,6 +11,51 @@
 namespace lantern::standin {
 namespace {
 
+/// For each account, the last request that it sent with a key and was answered, with the whole reply. It is written in
+/// the action's own transaction, so that no action is kept without its answer.
+const Database::Table kAnswers("answers (userIdx INTEGER PRIMARY KEY, requestKey TEXT, fingerprint TEXT, reply TEXT)");
+
+constexpr std::size_t kLongestRequestKey = 255;
+constexpr std::string_view kKeyOfAnotherRequest = "이미 다른 요청에 쓰인 요청 키입니다.";
+
+/// The header holds a quoted text; a bare one is taken too.
+std::string ReadRequestKey(std::string_view header) {
+    if (header.size() >= 2 && header.front() == '"' && header.back() == '"')
+        header = header.substr(1, header.size() - 2);
+    Require(!header.empty() && header.size() <= kLongestRequestKey &&
+            std::ranges::all_of(header, [](char c) { return c >= ' ' && c <= '~'; }));
+    return std::string(header);
+}
+
+/// The path and the exact bytes of the body, since a request that is sent again is the same text.
+std::string Fingerprint(std::string_view path, std::string_view body) {
+    return EncodeHex(Sha256(fmt::format("{}:{}{}", path.size(), path, body)));
+}
+
+/// The reply that already answered this request, if any. Refuses a key that answered another request.
+std::optional<Json> EarlierAnswer(Call& call, const std::string& key, const std::string& fingerprint) {
+    if (!call.HasPlayer()) {
+        // Before a login the whole request, credentials and all, says whose it was.
+        const auto rows = call.database.Query("SELECT reply FROM answers WHERE requestKey = ? AND fingerprint = ?",
+                                              {key, fingerprint});
+        return rows.empty() ? std::nullopt : std::optional(Json::Parse(rows[0][0].AsString()));
+    }
+    const auto rows = call.database.Query("SELECT fingerprint, reply FROM answers WHERE userIdx = ? AND requestKey = ?",
+                                          {call.Info().userIdx, key});
+    if (rows.empty()) return std::nullopt;
+    Require(rows[0][0].AsString() == fingerprint, kKeyOfAnotherRequest);
+    return Json::Parse(rows[0][1].AsString());
+}
+
+/// Only the last answer can be asked for again, so one without a key forgets the one before.
+void KeepAnswer(Call& call, const std::string& key, const std::string& fingerprint) {
+    if (key.empty())
+        call.database.Query("DELETE FROM answers WHERE userIdx = ?", {call.Info().userIdx});
+    else
+        call.database.Query("INSERT OR REPLACE INTO answers VALUES (?, ?, ?, ?)",
+                            {call.Info().userIdx, key, fingerprint, call.reply.Dump()});
+}
+
 std::string DatabasePath(const std::string& folder) {
     namespace fs = std::filesystem;
     if (fs::create_directories(folder)) fs::permissions(folder, fs::perms::owner_all);
@@ -41,10 +86,11 @@ DateTime GameServer::Now() const {
     return ToGameTime(clock_ ? *clock_ : WallClock::Now());
 }
 
-Json GameServer::Handle(std::string_view path, std::string_view body) {
+Json GameServer::Handle(std::string_view path, std::string_view body, std::string_view requestKey) {
+    // A request that is sent again while the first is at work waits here, and then finds the first's answer.
     const std::lock_guard lock(mutex_);
     try {
-        return Dispatch(path, body);
+        return Dispatch(path, body, requestKey);
     } catch (const Refusal& refusal) {
         Json reply = RefusalReply(refusal.what());
         if (refusal.withTime) reply.Set("serverTime", ToWire(Now()));
@@ -55,20 +101,30 @@ Json GameServer::Handle(std::string_view path, std::string_view body) {
     }
 }
 
-Json GameServer::Dispatch(std::string_view path, std::string_view body) {
+Json GameServer::Dispatch(std::string_view path, std::string_view body, std::string_view requestKey) {
     const auto found = Action::All().find(path);
     Require(found != Action::All().end(), "알 수 없는 요청입니다.");
     const Action& action = *found->second;
     const bool polled = action.access == Access::Poll;
+    // It stands for a refusal before the request is read, so it meets a request that is sent again too.
     RaisePlannedRefusal(path, polled);
 
+    // Polled actions are not remembered: they would displace the answer that a lost reply needs.
+    const std::string key = requestKey.empty() || polled ? "" : ReadRequestKey(requestKey);
+    const std::string fingerprint = key.empty() ? "" : Fingerprint(path, body);
     auto document = Json::TryParse(body);
     Require(document && document->IsObject());
-    Call call(Request(std::move(*document)), database_, dice_, Now());
+    Call call(Request(std::move(*document)), accounts_, dice_, Now());
     Require(call.request.Int("buildNum") >= kOldestBuild, "needUpdate");
 
     database_.Transaction([&] {
         if (action.access != Access::Anyone) Authenticate(call);
+        if (!key.empty()) {
+            if (auto answer = EarlierAnswer(call, key, fingerprint)) {
+                call.reply = std::move(*answer);
+                return;
+            }
+        }
         action.handler(call);
         if (polled) return;
         if (action.access == Access::Player) {
@@ -77,6 +133,8 @@ Json GameServer::Dispatch(std::string_view path, std::string_view body) {
             }
         }
         call.Finish();
+        // An action open to anyone that names no account changes none, and is not remembered.
+        if (call.HasPlayer()) KeepAnswer(call, key, fingerprint);
     });
     return std::move(call.reply);
 }
@@ -101,7 +159,7 @@ void GameServer::SetSeed(int seed) {
 
 Json GameServer::Run(std::string_view userId, const Work& work) {
     const std::lock_guard lock(mutex_);
-    Call call(Request(), database_, dice_, Now());
+    Call call(Request(), accounts_, dice_, Now());
     database_.Transaction([&] {
         if (!userId.empty()) call.SetPlayer(call.accounts.LoadByUserId(userId));
         work(call);

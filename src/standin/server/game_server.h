@@ -20,8 +20,10 @@ public:
 
     explicit GameServer(const std::string& dataFolder);
 
-    /// Whatever goes wrong is answered as a refusal.
-    Json Handle(std::string_view path, std::string_view body);
+    /// Whatever goes wrong is answered as a refusal. `requestKey` is the request's "Idempotency-Key" header, or empty
+    /// when it has none: an action that was answered under the same key, path and body is answered alike again
+    /// without acting, and the same key with another path or body is refused.
+    Json Handle(std::string_view path, std::string_view body, std::string_view requestKey = {});
     static Json RefusalReply(std::string_view reason);
 
     // The rest is for the control channel and for tests. No request leads here.
@@ -44,11 +46,12 @@ private:
     };
 
     DateTime Now() const;
-    Json Dispatch(std::string_view path, std::string_view body);
+    Json Dispatch(std::string_view path, std::string_view body, std::string_view requestKey);
     void RaisePlannedRefusal(std::string_view path, bool polled);
 
     std::mutex mutex_;
     Database database_;
+    AccountStore accounts_{database_};
     Dice dice_;
     std::optional<DateTime> clock_;
     std::vector<PlannedRefusal> plannedRefusals_;

@@ -46,6 +46,32 @@ TEST(RecordJson, RefusesValuesThatDoNotFit) {
     EXPECT_FALSE(Json::TryParse("{} trailing"));
 }
 
+TEST(Json, KeepsOneMemberForARepeatedKeyWithTheLastValue) {
+    std::string many = "{";
+    for (int key = 0; key < 40; ++key) many += fmt::format(R"("k{}":{},)", key % 20, key);
+    many.back() = '}';
+    std::string manyKept = "{";
+    for (int key = 0; key < 20; ++key) manyKept += fmt::format(R"("k{}":{},)", key, key + 20);
+    manyKept.back() = '}';
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"success":false,"success":true})", R"({"success":true})"},
+        {R"({"a":1,"b":2,"a":3})", R"({"a":3,"b":2})"},
+        {R"({"a":{"x":1},"a":{"y":2}})", R"({"a":{"y":2}})"},
+        {R"([{"a":1,"a":null},{"a":[1],"b":0,"a":[]}])", R"([{"a":null},{"a":[],"b":0}])"},
+        {many, manyKept},
+    };
+    for (const auto& [text, kept] : cases) {
+        const Json parsed = Json::Parse(text);
+        EXPECT_EQ(parsed.Dump(), kept) << text;
+        EXPECT_EQ(parsed, parsed) << text;
+        EXPECT_EQ(parsed, Json::Parse(kept)) << text;
+    }
+    Json parsed = Json::Parse(R"({"success":false,"success":true})");
+    EXPECT_TRUE(parsed.At("success").AsBool());
+    parsed.Erase("success");
+    EXPECT_FALSE(parsed.Has("success"));
+}
+
 TEST(NumberFormat, GroupsAndRoundsHalvesAwayFromZero) {
     const std::pair<std::string, const char*> cases[] = {
         {FormatGrouped(1234567.5), "1,234,568"},

@@ -163,5 +163,29 @@ TEST_F(QuadBatchTest, TheKeptPictureBlendsOverTheFrameAsTheQuadsWould) {
     EXPECT_TRUE(near(covered.At(100, row), Color{0.5F, 0, 0.5F, 1}));
 }
 
+TEST_F(QuadBatchTest, TheAtlasGrowsAsItFillsAndKeepsWhatItHeld) {
+    // Letters drawn one over another at the same place, white over the blue ground.
+    const auto paintLetters = [&](char32_t first, int count) {
+        const GlFramebuffer target(kSize.x, kSize.y);
+        glViewport(0, 0, kSize.x, kSize.y);
+        glClearColor(0, 0, 1, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        batch.Begin(glm::ortho(0.0F, float{kSize.x}, 0.0F, float{kSize.y}));
+        for (char32_t letter = first; letter < first + count; ++letter) {
+            const QuadBatch::Patch patch = batch.PatchOf(letter, false, 100, 2);
+            batch.Add(Mat4(1), {patch.bounds.min + Vec2(20, 100), patch.bounds.max + Vec2(20, 100)}, patch, kWhite);
+        }
+        batch.End();
+        return target.Read();
+    };
+    const Bitmap first = paintLetters(U'가', 1);
+    // Some two hundred letters of a hundred pixels fill rows enough for the atlas to double several times, and
+    // part of that while a frame is gathered.
+    const Bitmap crowd = paintLetters(U'나', 200);
+    EXPECT_FALSE(crowd.bytes == first.bytes);
+    EXPECT_TRUE(paintLetters(U'가', 1).bytes == first.bytes) << "the first letter was lost as the atlas grew";
+    EXPECT_TRUE(paintLetters(U'나', 200).bytes == crowd.bytes);
+}
+
 }  // namespace
 }  // namespace lantern

@@ -75,6 +75,45 @@ TEST_F(RosterTest, CollectionsTakeEffectAtOnceAndAsTheNextLoginWill) {
     EXPECT_EQ(fox->upgrade, 5);
 }
 
+TEST_F(RosterTest, ABonusTakenInPlayCountsAsTheNextLoginAndTheServerWill) {
+    // Artifacts add to the start value and pets multiply after them, whichever came first.
+    const struct {
+        const char* order;
+        int haggleLevel;
+        std::function<void()> take;
+        double stageGold;
+    } cases[] = {
+        {"a pet's star, then an artifact and its next level", 1,
+         [] {
+             Profile().AddPetInfo(MakeShared<PetInfo>("Fox", 0));
+             Profile().UpgradePet(Profile().GetPetInfoByUniqueId("Fox"));
+             Profile().AddArtifact(MakeShared<ArtifactInfo>(ArtifactInfo{.uniqueId = "Purse", .level = 1, .grade = 1}));
+             Profile().UpgradeArtifact("Purse");
+         },
+         1.2 * 1.1F},
+        {"an adventure's level, then a pet's star", 2,
+         [] {
+             Profile().AddPetInfo(MakeShared<PetInfo>("Fox", 0));
+             Profile().UpgradePet(Profile().GetPetInfoByUniqueId("Fox"));
+         },
+         1.1F + 0.25},
+    };
+    for (const auto& [order, haggleLevel, take, stageGold] : cases) {
+        Profile().userInfo->myPets.clear();
+        Profile().userInfo->artifacts = {};
+        warrior->level = 4;
+        AddMissingAdventures(*warrior, SmallTables::Row("Warrior"));
+        warrior->adventures[3]->level = haggleLevel;
+        LogIn();
+        take();
+        EXPECT_DOUBLE_EQ(Profile().GetUserStat(UserStat::stageGoldUp), stageGold) << order;
+        EXPECT_DOUBLE_EQ(Profile().GetUserStat(UserStat::stageGoldUp),
+                         EffectiveUserStat(AccountStats(*Profile().userInfo), UserStat::stageGoldUp,
+                                           Profile().userInfo->myCharacters))
+            << order;
+    }
+}
+
 TEST_F(RosterTest, AnAccountAttackBonusReachesTheRunesAtOnceAsTheNextLoginWill) {
     ArtifactCsvData::dict["Lantern"].stat = UserStat::attack;
     PetCsvData drake = PetCsvData::dict.At("Fox");

@@ -197,6 +197,38 @@ TEST_F(Dungeon, TheLargestClearedCountOpensEveryDungeon) {
     EXPECT_TRUE(Ui("DungeonFrame/Frame/Dungeons/Dungeon1").GetComponent<Button>()->interactable);
 }
 
+// A count from the server never sizes the cleared list past the dungeons that exist, nor overflows a dungeon's stage.
+TEST_F(Dungeon, ACountFromTheServerStaysWithinTheDungeons) {
+    const std::pair<std::string, int> cases[] = {
+        {"2147483647", 200}, {"2147483603", 200}, {"201", 200}, {"-2147483648", 0}, {"-5", 0}};
+    for (const auto& [count, bounded] : cases) {
+        SCOPED_TRACE(count);
+        LogIn(fmt::format(R"({{"clearedDungeonNum":{}}})", count));
+        EXPECT_EQ(Info().clearedDungeonNum, bounded);
+        Click("DungeonButton");
+        Click("DungeonFrame/Frame/Defense/Start");
+        EXPECT_LE(Info().dungeonClearInfos.size(), 200U);
+        if (bounded > 0) {
+            EXPECT_EQ(Dungeons().currentDungeonInfo()->dungeonLevel, bounded);
+            Dungeons().OnClickGiveUpConfirm();
+            HandBack();
+        }
+
+        // A victory's reply, and a pushed patch, are bounded alike.
+        Enter(1);
+        ClearWaves(6);
+        Answer("/endDungeon", fmt::format(R"({{"clearedDungeonNum":{}}})", count));
+        EXPECT_EQ(Info().clearedDungeonNum, bounded);
+        Info().clearedDungeonNum = 1;
+        RunUntil(State::Ready);
+        Answer("/startStage", fmt::format(R"({{"updateUserInfo":{{"clearedDungeonNum":{}}}}})", count));
+        EXPECT_EQ(Info().clearedDungeonNum, bounded);
+        Click("DungeonResultFrame/Frame/Close");
+    }
+    EXPECT_THROW(Dungeons().GetDungeonInfos(201), Error);
+    EXPECT_THROW(DungeonInfo(0), Error);
+}
+
 TEST_F(Dungeon, AStageBoostDoesNotInflateThePreview) {
     LogIn(R"({"periodProducts":{"ingot_reward_up_count":1}})");
     EXPECT_EQ(DungeonRewardPreview(1, TOLReward::Type::ingot), 46 * 1500);

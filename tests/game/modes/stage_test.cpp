@@ -1,4 +1,5 @@
 #include "engine/scene/game_time.h"
+#include "engine/scene/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -93,6 +94,27 @@ TEST_F(StageLoop, TheStageChosenDuringThePauseIsTheOneThatStarts) {
 TEST_F(StageLoop, TheLargestClearedCountOpensTheNextStage) {
     LogIn(R"({"clearedStageNum":2147483647})");
     EXPECT_TRUE(Ui("StageBar/Next").GetComponent<Button>()->interactable);
+}
+
+TEST_F(StageLoop, AHeldDragAcrossTheBattlefieldScrollsTheBattleCamera) {
+    LogIn();
+    const GameObject& camera = *Scene::Current().Find("MainCamera");
+    const Vec3 home = camera.Position();
+    Input& input = Input::Current();
+    input.pointer = {640, 420};
+    input.pointerWentDown = input.pointerHeld = true;
+    Run(Time::kFixedStep);
+    input.pointerWentDown = false;
+    input.pointer = {840, 420};
+    Run(0.2);
+    const float scrolled = camera.Position().x - home.x;
+    EXPECT_GT(scrolled, 0);
+    input.pointerWentUp = true;
+    input.pointerHeld = false;
+    Run(Time::kFixedStep);
+    input.pointerWentUp = false;
+    Run(0.2);
+    EXPECT_EQ(camera.Position().x - home.x, scrolled) << "the view stays where the drag left it";
 }
 
 TEST_F(StageLoop, ARefusedDefeatHidesItsBannerAndGoesOn) {

@@ -93,6 +93,30 @@ TEST_F(Requests, TheGameSpeedSurvivesEveryKindOfWaitInARow) {
     EXPECT_EQ(SentPath(), "/behind");
 }
 
+TEST_F(Requests, EachIsSentAgainUnderItsOwnKey) {
+    const auto key = [this] {
+        const auto& headers = http->waiting.at(0).request.headers;
+        const auto found = std::ranges::find(headers, "Idempotency-Key", &std::pair<std::string, std::string>::first);
+        return found == headers.end() ? std::string() : found->second;
+    };
+    Send("/a");
+    const std::string first = key();
+    EXPECT_THAT(first, testing::MatchesRegex(R"("[0-9a-f]{32}-[0-9]+")"));
+    http->Fail();
+    Pass(2.1);
+    EXPECT_EQ(key(), first);
+    http->Reply(R"({"failReason":"waitForServerUpdate"})");
+    Pass(5.1);
+    EXPECT_EQ(key(), first);
+    http->Reply("{}");
+
+    Send("/a");
+    EXPECT_NE(key(), first);
+    http->Reply("{}");
+    HttpNetworkManager::ReqPostJson("https://other.test/b", {});
+    EXPECT_EQ(key(), "");
+}
+
 struct Stop {
     const char* reason;
     const char* screen;

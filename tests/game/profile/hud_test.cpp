@@ -8,6 +8,7 @@
 #include "game/profile/rules/mail_info.h"
 #include "game/profile/screen_fit.h"
 #include "platform/platform.h"
+#include "play/playthrough.h"
 
 namespace lantern {
 namespace {
@@ -105,6 +106,22 @@ TEST_F(Display, ThePictureAndTheCameraFitEveryShapeOfScreen) {
         RunFrames();
         EXPECT_EQ(Screen::Current().resolution, each.resolution) << each.pixels.x;
         EXPECT_NEAR(At<Camera>("Eye").fieldOfView, each.fieldOfView, 0.05) << each.pixels.x;
+    }
+}
+
+// The game's own two cameras, from a 2:1 phone to a 4:3 tablet.
+TEST(Cameras, WidenOnNarrowerScreensUpToTheirBounds) {
+    const struct {
+        glm::ivec2 pixels;
+        float battle, title;
+    } cases[] = {{{1440, 720}, 17, 28.6F}, {{1280, 720}, 17, 28.6F}, {{1152, 720}, 18.9F, 31.8F}, {{960, 720}, 22, 32}};
+    for (const auto& [pixels, battle, title] : cases) {
+        const Playthrough game({.pixels = pixels});
+        const auto fieldOfView = [](const char* camera) {
+            return Scene::Current().Find(camera)->GetComponent<Camera>()->fieldOfView;
+        };
+        EXPECT_NEAR(fieldOfView("MainCamera"), battle, 0.05) << pixels.x;
+        EXPECT_NEAR(fieldOfView("TitleCamera"), title, 0.05) << pixels.x;
     }
 }
 

@@ -21,8 +21,7 @@ struct RecordingAnalytics : Analytics {
 
 }  // namespace
 
-ProfileTest::ProfileTest() {
-    WallClock::Inject([this] { return deviceTime; });
+ProfileTest::ProfileTest() : outerClock_(WallClock::Inject([this] { return deviceTime; })) {
     Platform& platform = Platform::Current();
     platform.settings.httpServerUrl = kServer;
     platform.http = http;
@@ -42,7 +41,7 @@ ProfileTest::ProfileTest() {
 }
 
 ProfileTest::~ProfileTest() {
-    WallClock::Inject({});
+    WallClock::Inject(std::move(outerClock_));
 }
 
 ShopCsvData& ProfileTest::AddProduct(const std::string& id, ShopCsvData::PriceType priceType, std::vector<int> prices) {

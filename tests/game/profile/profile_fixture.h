@@ -43,6 +43,7 @@ protected:
     DateTime deviceTime;
 
 private:
+    std::function<DateTime()> outerClock_;
     TableSwap<decltype(ShopCsvData::dict)> products_{ShopCsvData::dict};
     TableSwap<decltype(CharacterCsvData::dict)> characters_{CharacterCsvData::dict};
 };

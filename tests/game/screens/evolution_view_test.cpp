@@ -82,6 +82,7 @@ TEST_F(EvolutionViewTest, TheTopGradesLimitFollowsTheAccountStat) {
     EXPECT_EQ(view.textNext->text, "최대 영혼강화");
     EXPECT_FALSE(view.textSkillTitle->Owner().ActiveSelf());
     EXPECT_EQ(Count("Gains/Attack"), 0);
+    EXPECT_TRUE(Shows("이 등급의 영혼강화를 모두 마쳤습니다."));
     Tap("Evolve");
     EXPECT_TRUE(Shows("더 이상 진화할 수 없습니다"));
 
@@ -90,6 +91,7 @@ TEST_F(EvolutionViewTest, TheTopGradesLimitFollowsTheAccountStat) {
     EXPECT_EQ(view.textCurrentUpgrade->text, "0/2");
     EXPECT_EQ(view.textPriceUpgrade->text, "60");
     EXPECT_EQ(Count("Gains/Attack"), 1);
+    EXPECT_FALSE(Shows("이 등급의 영혼강화를 모두 마쳤습니다."));
 }
 
 TEST_F(EvolutionViewTest, AMissingNextSkillHidesItsTexts) {

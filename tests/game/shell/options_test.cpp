@@ -4,6 +4,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "game/character/rules/battle_user_info.h"
+#include "game/foundation/rules/tol_const.h"
+#include "game/foundation/screens/alert_ui.h"
 #include "game/modes/modes_fixture.h"
 #include "game/profile/services/games_service_manager.h"
 #include "game/shell/options/audio_manager.h"
@@ -84,6 +86,27 @@ TEST_F(Options, TheBoardsNeedASignIn) {
     Click("SettingButton");
     Click("SettingFrame/Frame/Links/Ranking");
     EXPECT_EQ(Toast(), "오류가 발생하여 서비스를 제한합니다.");
+}
+
+TEST_F(Options, ALinkThatNothingOpensIsToldToThePlayer) {
+    LogIn();
+    std::vector<std::pair<std::string, std::function<void()>>> handed;
+    Platform::Current().openLink = [&](const std::string& url, std::function<void()> onFailed) {
+        handed.emplace_back(url, std::move(onFailed));
+    };
+    Click("SettingButton");
+    const std::pair<const char*, const std::string&> links[] = {
+        {"Review", TOLConst::marketAppUrl}, {"ContactUs", TOLConst::contactUSUrl}, {"Cafe", TOLConst::cafeUrl}};
+    for (const auto& [button, url] : links) {
+        handed.clear();
+        AlertUI::ShowAlert("");
+        Click(std::string("SettingFrame/Frame/Links/") + button);
+        ASSERT_EQ(handed.size(), 1U) << button;
+        EXPECT_EQ(handed[0].first, url);
+        EXPECT_EQ(Toast(), "") << "nothing is said while the link may still open";
+        handed[0].second();
+        EXPECT_EQ(Toast(), "링크를 열지 못했습니다.\n이 기기에서 링크를 열어 줄 앱을 찾지 못했습니다.") << button;
+    }
 }
 
 }  // namespace

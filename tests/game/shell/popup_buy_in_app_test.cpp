@@ -63,6 +63,11 @@ TEST_F(PurchasePopup, OffersTwoLevelsAndBooksOnlyAGrantedPurchase) {
     Open("etc_itemBox");
     EXPECT_THAT(Texts("PopupBuyInApp"),
                 AllOf(HasSubstr("20~25"), HasSubstr("20레벨로 구입"), HasSubstr("25레벨로 구입")));
+    // Both levels cost the same gems, and both buttons say so.
+    for (const char* button : {kConfirm, "PopupBuyInApp/Frame/Buttons/ConfirmUp"}) {
+        EXPECT_TRUE(Shows(std::string(button) + "/Gems/Gem")) << button;
+        EXPECT_EQ(Texts(std::string(button) + "/Gems"), "300") << button;
+    }
 
     Click("PopupBuyInApp/Frame/Buttons/ConfirmUp");
     EXPECT_FALSE(Ui(kConfirm).GetComponent<Button>()->interactable);

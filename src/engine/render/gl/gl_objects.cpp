@@ -87,6 +87,17 @@ void GlTexture::Update(int x, int y, int width, int height, const void* rgba) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
 }
 
+void GlTexture::CopyTo(const GlTexture& target, int width, int height) const {
+    GLint earlierSource = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &earlierSource);
+    const GlName source = Generate<glGenFramebuffers, glDeleteFramebuffers>();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name_, 0);
+    target.Bind();
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width, height);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, earlierSource);
+}
+
 GlProgram::GlProgram(std::string_view vertexSource, std::string_view fragmentSource)
     : name_(glCreateProgram(), glDeleteProgram) {
     glAttachShader(name_, Compile(GL_VERTEX_SHADER, vertexSource));

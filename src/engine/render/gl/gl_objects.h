@@ -49,6 +49,8 @@ public:
     GLuint Name() const { return name_; }
     /// Replaces a rectangle with tightly packed pixels.
     void Update(int x, int y, int width, int height, const void* rgba);
+    /// Copies the rectangle from the corner at v = 0 into the same place of `target`, which leaves it bound.
+    void CopyTo(const GlTexture& target, int width, int height) const;
 
 private:
     GlName name_;

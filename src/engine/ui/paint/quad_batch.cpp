@@ -14,7 +14,11 @@
 namespace lantern {
 namespace {
 
+/// The atlas is as wide as this from the start, and grows to as high as this, as it fills. Places in it are given as
+/// shares of this size in both directions, and the shader scales them to the rows there are, which for a power of two
+/// is exact: a grown atlas samples the same pixels.
 constexpr int kAtlasSize = 2048;
+constexpr int kFirstAtlasRows = 256;
 constexpr int kWidestPicture = 1024;
 
 constexpr std::string_view kVertexShader = R"(
@@ -22,10 +26,11 @@ layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 uv;
 layout(location = 2) in vec4 color;
 uniform mat4 viewProjection;
+uniform vec2 uvScale;
 out vec2 vUv;
 flat out vec4 vColor;
 void main() {
-    vUv = uv;
+    vUv = uv * uvScale;
     vColor = color;
     gl_Position = viewProjection * vec4(position, 0.0, 1.0);
 })";
@@ -90,7 +95,8 @@ struct QuadBatch::State {
     };
 
     GlProgram program{kVertexShader, kFragmentShader};
-    GlTexture atlas{kAtlasSize, kAtlasSize};
+    GlTexture atlas{kAtlasSize, kFirstAtlasRows};
+    int atlasRows = kFirstAtlasRows;
     GlGeometry geometry{2, 2, 4};
     Mat4 viewProjection;
     glm::ivec2 size{0};
@@ -152,6 +158,7 @@ struct QuadBatch::State {
         glEnable(GL_BLEND);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         geometry.Upload(vertices, indexes);
+        glUniform2f(program.Uniform("uvScale"), 1, static_cast<float>(kAtlasSize / atlasRows));
         const GLint viewProjectionAt = program.Uniform("viewProjection");
         for (const Run& run : runs) {
             const Draw& draw = draws[run.draw];
@@ -226,12 +233,22 @@ struct QuadBatch::State {
             pen = {0, 0};
             shelfHeight = 0;
         }
+        if (pen.y + rimmed.height > atlasRows) Grow(pen.y + rimmed.height);
         atlas.Update(pen.x, pen.y, rimmed.width, rimmed.height, rimmed.bytes.data());
         const Rect uv{Vec2(pen.x + 1, pen.y + rimmed.height - 1) / float{kAtlasSize},
                       Vec2(pen.x + rimmed.width - 1, pen.y + 1) / float{kAtlasSize}};
         pen.x += rimmed.width;
         shelfHeight = std::max(shelfHeight, rimmed.height);
         return patches[key] = {uv, bounds};
+    }
+
+    /// Doubles the atlas's rows until `rows` fit, keeping what it holds. Most screens need only a few shelves.
+    void Grow(int rows) {
+        const int filled = pen.y + shelfHeight;
+        while (atlasRows < rows) atlasRows *= 2;
+        GlTexture grown(kAtlasSize, atlasRows);
+        if (filled > 0) atlas.CopyTo(grown, kAtlasSize, filled);
+        atlas = std::move(grown);
     }
 
     /// Lays the gathered frame through the kept picture: the quads over each changed area are drawn there again.

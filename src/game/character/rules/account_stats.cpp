@@ -43,10 +43,6 @@ double ArtifactValue(int level) {
     return LevelCsvData::dict.at(level).artifactValue * 0.01;
 }
 
-double ArtifactLevelGain(int level) {
-    return (LevelCsvData::dict.at(level).artifactValue - LevelCsvData::dict.at(level - 1).artifactValue) * 0.01;
-}
-
 std::optional<UserStat> ApplyPetSlot(UserStats& userStats, const PetCsvData& pet, int slot) {
     if (pet.types.at(slot) != UpgradeType::userStat) return std::nullopt;
     const UserStat stat = pet.stats.at(slot);

@@ -22,8 +22,6 @@ UserStats StartingUserStats();
 
 /// What an artifact of that level adds to its stat.
 double ArtifactValue(int level);
-/// What reaching that level adds to the level before.
-double ArtifactLevelGain(int level);
 
 /// Applies one slot of a pet if it is of the kind that raises an account stat, and gives that stat.
 std::optional<UserStat> ApplyPetSlot(UserStats& userStats, const PetCsvData& pet, int slot);

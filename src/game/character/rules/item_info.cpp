@@ -76,25 +76,34 @@ double ItemInfo::GetRankValue(AttributeType attribute) const {
     return attributes.At(attribute) / tempValue * LinearGrowth(calcUpgrade);
 }
 
-std::vector<std::string> ItemInfo::GetModifyDescs(const std::array<bool, 4>& locks, const UserStats& userStats) const {
-    // A refine deals the unlocked points out anew, at least one to each unlocked option.
+std::vector<ItemInfo::RefineRange> ItemInfo::GetRefineRanges(const std::array<bool, 4>& locks) const {
+    std::vector<RefineRange> ranges;
     double sparePoints = 0;
     for (const auto& [attribute, base] : attributes) {
-        if (IsMainStat(attribute) && !locks[MainStatIndex(attribute)]) sparePoints += base - 1;
+        if (!IsMainStat(attribute)) continue;
+        const bool locked = locks[MainStatIndex(attribute)];
+        ranges.push_back({attribute, locked, locked ? base : 1, 0});
+        if (!locked) sparePoints += base - 1;
     }
+    for (auto& range : ranges) range.high = range.low + sparePoints;
+    return ranges;
+}
 
+std::vector<std::string> ItemInfo::GetModifyDescs(const std::array<bool, 4>& locks, const UserStats& userStats) const {
     std::vector<std::string> lines(grade);
+    const auto ranges = GetRefineRanges(locks);
     int position = 0;
-    int line = 0;
+    auto range = ranges.begin();
     for (const auto& [attribute, base] : attributes) {
         const double value = GetValue(position++);
         if (!IsMainStat(attribute)) continue;
-        const bool locked = locks[MainStatIndex(attribute)];
         const double point = GetModValue(attribute, upgrade, userStats);
-        lines.at(line++) =
+        // A locked option shows what it has now, which its upgrades may have rounded down.
+        const double low = range->locked ? value : point * range->low;
+        lines.at(std::distance(ranges.begin(), range)) =
             fmt::format("{} +{} → +[{}~{}]", ItemOptionCsvData::DescOf(attribute), NumberHelper::GetNumString(value),
-                        NumberHelper::GetNumString(locked ? value : point),
-                        NumberHelper::GetNumString(point * (sparePoints + (locked ? base : 1))));
+                        NumberHelper::GetNumString(low), NumberHelper::GetNumString(point * range->high));
+        ++range;
     }
     return lines;
 }

@@ -13,6 +13,14 @@ namespace lantern {
 /// One piece of equipment. The server decides its options; `SetValues` derives their values and description
 /// lines and must run before either is read. Lists hold it as `Shared<ItemInfo>` and compare it by identity.
 struct ItemInfo : std::enable_shared_from_this<ItemInfo> {
+    /// The base values that a refine may give one primary option.
+    struct RefineRange {
+        AttributeType attribute{};
+        bool locked = false;
+        double low = 0;
+        double high = 0;
+    };
+
     static constexpr std::array<double, 5> StatRates{1, 1, 1.25, 1.25, 1.25};
     static constexpr int kSlotCount = 6;
     static constexpr int kMaxEnchants = 4;
@@ -55,7 +63,11 @@ struct ItemInfo : std::enable_shared_from_this<ItemInfo> {
     const std::vector<std::string>& GetDescs() const { return descStrs; }
     const std::vector<std::string>& GetUpgradeDescs() const { return descUpgradeStrs; }
     std::vector<std::string> GetEnchantDescs() const;
-    /// The refine preview, with one lock for each primary stat from strength to stamina.
+    /// What a refine may make of each primary option, in the order of `attributes`, with one lock for each primary
+    /// stat from strength to stamina. An unlocked option keeps one point and a locked one its own; the unlocked points
+    /// above one are dealt out anew among them all, so every option may gain all of them.
+    std::vector<RefineRange> GetRefineRanges(const std::array<bool, 4>& locks) const;
+    /// The refine preview, with the same locks.
     std::vector<std::string> GetModifyDescs(const std::array<bool, 4>& locks, const UserStats& userStats) const;
 
     // These go through the player's profile, so only the client has them.

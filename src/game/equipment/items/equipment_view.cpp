@@ -82,6 +82,7 @@ void EquipmentView::OnSelectItem(Ref<Item> item) {
     const bool spare = record && !worn;
 
     itemDescription->SetItemInfo(record);
+    if (hint) hint->SetActive(!record);
     imageSelected->Owner().SetActive(false);
     buttonManage->Owner().SetActive(record != nullptr);
     buttonSell->Owner().SetActive(spare);

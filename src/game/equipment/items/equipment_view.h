@@ -34,11 +34,13 @@ public:
     /// The selection's marker. It carries a `PositionFollower` that follows the grid.
     Ref<Image> imageSelected;
     Ref<PopupManageItem> popupManageItem;
+    /// What the lines' box says while nothing is selected; optional.
+    Ref<GameObject> hint;
     /// The grid; cell i shows inventory entry i.
     Ref<GameObject> itemsParent;
     FIELDS(EquipmentView, CharacterView, itemDescription, buttonManage, buttonUpgrade, buttonSell, buttonEquip,
            buttonUnequip, buttonInherit, buttonInheritHelp, popupInheritHelp, textUpgradePrice, textSellPrice,
-           textSellPriceIngot, imageSelected, popupManageItem, itemsParent)
+           textSellPriceIngot, imageSelected, popupManageItem, hint, itemsParent)
 
     /// None clears the selection.
     void OnSelectItem(Ref<Item> item);

@@ -52,7 +52,9 @@ double ItemUpgradePrice(const ItemInfo& item, int addUpgrade) {
 
 double ItemSellIngotPrice(const ItemInfo& item) {
     double sum = 0;
-    for (int upgrade = 0; upgrade < item.upgrade; ++upgrade) sum += UpgradeStepPrice(item.level, upgrade);
+    // An upgrade count from outside may be absurd; once the sum is past every double it stays there.
+    for (int upgrade = 0; upgrade < item.upgrade && std::isfinite(sum); ++upgrade)
+        sum += UpgradeStepPrice(item.level, upgrade);
     return sum;
 }
 

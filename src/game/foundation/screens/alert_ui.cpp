@@ -2,6 +2,7 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "platform/platform.h"
 
 namespace lantern {
 
@@ -10,6 +11,11 @@ REGISTER_COMPONENT(AlertUI);
 void AlertUI::Awake() {
     instance = this;
     imageAlert->Owner().SetActive(false);
+}
+
+void AlertUI::OpenLink(const std::string& url) {
+    Platform::Current().openLink(
+        url, [] { ShowAlert("링크를 열지 못했습니다.\n이 기기에서 링크를 열어 줄 앱을 찾지 못했습니다."); });
 }
 
 void AlertUI::ShowAlert(std::string message, float duration) {

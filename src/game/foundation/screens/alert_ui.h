@@ -22,6 +22,8 @@ public:
     /// without a positive one the toast stays.
     static void ShowAlert(std::string message, float duration = kUsualDuration);
     static void ShowNeedTeamLevelAlert(int teamLevel);
+    /// Opens an outside link in the matching application, and tells the player when none could.
+    static void OpenLink(const std::string& url);
 
 protected:
     void Awake() override;

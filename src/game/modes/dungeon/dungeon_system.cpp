@@ -38,7 +38,9 @@ void SetX(GameObject& object, float x) {
     object.SetPosition({x, object.Position().y, object.Position().z});
 }
 
+/// The list grows to the dungeon's number, and so never past the dungeons that exist.
 DungeonClearInfo& ClearInfoOf(int dungeonNum) {
+    if (dungeonNum < 1 || dungeonNum > DungeonInfo::kCount) throw Error("there is no dungeon {}", dungeonNum);
     auto& infos = User::instance->userInfo->dungeonClearInfos;
     if (std::ssize(infos) < dungeonNum) infos.resize(dungeonNum);
     return infos.at(dungeonNum - 1);
@@ -74,7 +76,8 @@ const std::vector<Shared<DungeonInfo>>& DungeonSystem::GetDungeonInfos(int level
 
 Shared<DungeonInfo> DungeonSystem::GetNextDungeonInfo(const Shared<DungeonInfo>& dungeonInfo) {
     const int level = dungeonInfo->dungeonLevel;
-    return RecordAfter(dungeonInfo, GetDungeonInfos(level), [&] { return GetDungeonInfos(level + 1).front(); });
+    return RecordAfter(dungeonInfo, GetDungeonInfos(level),
+                       [&] { return level < DungeonInfo::kCount ? GetDungeonInfos(level + 1).front() : nullptr; });
 }
 
 void DungeonSystem::StartDungeon() {
@@ -252,7 +255,8 @@ void DungeonSystem::ReceiveVictory(const Json& reply) {
     exp = JSONObjectExtension::GetFieldNumber(reply, "exp");
     StageSystem::instance->ShowExp(reply);
     int& clearedDungeonNum = User::instance->userInfo->clearedDungeonNum;
-    clearedDungeonNum = JSONObjectExtension::GetFieldInt(reply, "clearedDungeonNum", clearedDungeonNum);
+    clearedDungeonNum =
+        DungeonInfo::BoundCleared(JSONObjectExtension::GetFieldInt(reply, "clearedDungeonNum", clearedDungeonNum));
     eventClearDungeon.Raise();
 }
 

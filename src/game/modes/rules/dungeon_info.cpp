@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/error.h"
 #include "game/foundation/rules/game_const.h"
 #include "game/foundation/rules/random_mt.h"
 #include "game/foundation/rules/tables/character_csv_data.h"
@@ -31,6 +32,7 @@ constexpr int kWavesPerLevel = 6;
 }  // namespace
 
 DungeonInfo::DungeonInfo(int level) : characterInfos(1), dungeonLevel(level) {
+    if (level < 1 || level > kCount) throw Error("there is no dungeon {}", level);
     characterInfos.front().level = level + kOpenStage;
     characterInfos.front().grade = 1;
 }

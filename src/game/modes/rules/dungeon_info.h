@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -32,7 +33,11 @@ struct DungeonInfo {
     /// Its position among the dungeons of its level.
     int idx = 0;
 
+    /// Throws for a level outside 1 to `kCount`.
     explicit DungeonInfo(int level);
+
+    /// A count of cleared dungeons read from outside, within the dungeons that exist.
+    static int BoundCleared(int clearedDungeonNum) { return std::clamp(clearedDungeonNum, 0, kCount); }
 
     static int DrawWaveSize(DungeonType type, int wave);
     /// None for a species that the table lacks.

@@ -10,6 +10,7 @@ REGISTER_COMPONENT(StatDescription);
 void StatDescription::SetVisible(bool value) {
     Line(0).Owner().SetActive(value);
     Line(1).Owner().SetActive(value);
+    if (fullNote) fullNote->SetActive(!value);
 }
 
 void StatDescription::SetUpgradeInfo(AttributeContainer& currentAttr) {

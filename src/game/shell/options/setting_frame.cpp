@@ -22,10 +22,18 @@
 namespace lantern {
 namespace {
 
-void ShowSwitch(const Button& button, int value) {
+constexpr Color kSwitchOn{0.56F, 0.89F, 0.53F, 1};
+
+void ShowSwitch(const Button& button, Text* state, int value) {
+    const bool on = value >= 1;
+    // A grey icon alone reads as a faint one, so the state is written out as well.
+    if (state) {
+        state->text = on ? "켜짐" : "꺼짐";
+        state->color = on ? kSwitchOn : kGrey;
+    }
     for (const auto& image : button.Owner().GetComponentsInChildren<Image>(Hidden::Include)) {
         if (&image->Owner() == &button.Owner()) continue;
-        image->color = value >= 1 ? kWhite : kGrey;
+        image->color = on ? kWhite : kGrey;
         return;
     }
 }
@@ -44,9 +52,9 @@ void SettingFrame::Awake() {
     buttonGetKey->onClick.Add(this, [this] { accountFrame->Owner().SetActive(true); });
     buttonLoadGame->onClick.Add(this, [this] { loadGameFrame->Owner().SetActive(true); });
     buttonChangeNickname->onClick.Add(this, [this] { changeNicknameFrame->Owner().SetActive(true); });
-    buttonReview->onClick.Add(this, [] { Platform::Current().openLink(TOLConst::marketAppUrl); });
-    buttonContactUs->onClick.Add(this, [] { Platform::Current().openLink(TOLConst::contactUSUrl); });
-    buttonCafe->onClick.Add(this, [] { Platform::Current().openLink(TOLConst::cafeUrl); });
+    buttonReview->onClick.Add(this, [] { AlertUI::OpenLink(TOLConst::marketAppUrl); });
+    buttonContactUs->onClick.Add(this, [] { AlertUI::OpenLink(TOLConst::contactUSUrl); });
+    buttonCafe->onClick.Add(this, [] { AlertUI::OpenLink(TOLConst::cafeUrl); });
     buttonRanking->onClick.Add(this, [] { ShowServiceScreen(&SignIn::ShowLeaderboard); });
     buttonAchievements->onClick.Add(this, [] { ShowServiceScreen(&SignIn::ShowAchievements); });
     buttonShadow->onClick.Add(this, &SettingFrame::OnClickShadow);
@@ -100,9 +108,9 @@ void SettingFrame::OnClickToonShading() {
 }
 
 void SettingFrame::ShowSwitches() const {
-    ShowSwitch(*buttonSleep, sleep_);
-    ShowSwitch(*buttonShadow, ShadowManager::instance->isRealShadows);
-    ShowSwitch(*buttonToonShading, MaterialManager::instance->isToonShading);
+    ShowSwitch(*buttonSleep, textSleepState.Get(), sleep_);
+    ShowSwitch(*buttonShadow, textShadowState.Get(), ShadowManager::instance->isRealShadows);
+    ShowSwitch(*buttonToonShading, textToonShadingState.Get(), MaterialManager::instance->isToonShading);
 }
 
 }  // namespace lantern

@@ -34,10 +34,13 @@ public:
     Ref<LoadGameFrame> loadGameFrame;
     Ref<ChangeNicknameFrame> changeNicknameFrame;
     Ref<PopupVolume> popupVolume;
-    /// The first image below each of these three shows its state.
+    /// The first image below each of these three shows its state, white or grey, and so does a text of each in words.
     Ref<Button> buttonSleep;
     Ref<Button> buttonShadow;
     Ref<Button> buttonToonShading;
+    Ref<Text> textSleepState;
+    Ref<Text> textShadowState;
+    Ref<Text> textToonShadingState;
     Ref<Button> buttonReview;
     Ref<Button> buttonContactUs;
     Ref<Button> buttonCafe;
@@ -45,8 +48,9 @@ public:
     Ref<Button> buttonAchievements;
     FIELDS(SettingFrame, BaseFrame, textId, textNickname, textVersion, textEmailInfo, buttonEmail, buttonGetKey,
            buttonLoadGame, buttonChangeNickname, buttonVolume, emailFrame, accountFrame, loadGameFrame,
-           changeNicknameFrame, popupVolume, buttonSleep, buttonShadow, buttonToonShading, buttonReview,
-           buttonContactUs, buttonCafe, buttonRanking, buttonAchievements)
+           changeNicknameFrame, popupVolume, buttonSleep, buttonShadow, buttonToonShading, textSleepState,
+           textShadowState, textToonShadingState, buttonReview, buttonContactUs, buttonCafe, buttonRanking,
+           buttonAchievements)
 
     void RefreshEmail();
     void OnClickVolume();

@@ -73,6 +73,12 @@ void PopupBuyInApp::ShowLevelChoice(bool shown) {
     if (textConfirmDownLevel) textConfirmDownLevel->text = fmt::format("{}레벨로 구입", level);
     if (textConfirmDownUp) textConfirmDownUp->text = fmt::format("{}레벨로 구입", level + kBoxLevelStep);
     if (textPriceUp) textPriceUp->text = CashPriceText(*currentData_);
+    // Both levels cost the same, so a gem product shows its gems on both buttons.
+    if (!textPriceUpDia) return;
+    const bool gems = currentData_->priceType != PriceType::cash;
+    textPriceUpDia->Owner().SetActive(gems);
+    if (textPriceUp) textPriceUp->Owner().SetActive(!gems);
+    if (gems) textPriceUpDia->text = GemPriceText(currentData_);
 }
 
 void PopupBuyInApp::OnConfirm(bool up) {

@@ -31,12 +31,15 @@ public:
     /// The confirm button's label, and the one that replaces it when there are two item levels to choose from.
     Ref<Text> textConfirm;
     Ref<Text> textConfirmDownLevel;
-    /// The button for the upper of those levels, with its label and its price.
+    /// The button for the upper of those levels, with its label and its price: the store's, or in gems, as on the
+    /// confirm button.
     Ref<Button> buttonConfirmUpLevel;
     Ref<Text> textConfirmDownUp;
     Ref<Text> textPriceUp;
+    Ref<Text> textPriceUpDia;
     FIELDS(PopupBuyInApp, BaseFrame, textTitle, textDescSub, textPrice, textPriceDia, rewards, textDesc, imageIcon,
-           cashAlert, textConfirm, textConfirmDownLevel, buttonConfirmUpLevel, textConfirmDownUp, textPriceUp)
+           cashAlert, textConfirm, textConfirmDownLevel, buttonConfirmUpLevel, textConfirmDownUp, textPriceUp,
+           textPriceUpDia)
 
     /// Opens the popup. `successCallback` runs once, after the purchase is booked and the popup is hidden.
     void SetShopCsvData(const ShopCsvData& data, Delegate<void()> successCallback = {});

@@ -1,6 +1,8 @@
 // Looking after an account: its e-mail address, its key and its nickname.
 
+#include <cctype>
 #include <filesystem>
+#include <ranges>
 
 #include "engine/core/text_util.h"
 #include "game/shell/rules/chat_rules.h"
@@ -20,10 +22,47 @@ bool IsOneLine(std::string_view text) {
     return std::ranges::none_of(DecodeUtf8(text), IsControlCharacter);
 }
 
+/// Letters, digits, hyphens and any character beyond ASCII, so that names in other scripts pass.
+bool IsNameCharacter(unsigned char character) {
+    return std::isalnum(character) || character == '-' || character >= 0x80;
+}
+
+/// `name@host.example`: a name of the usual characters with no empty part between dots, and a host of at least two
+/// labels, none of which starts or ends with a hyphen.
+bool IsMailAddress(std::string_view address) {
+    constexpr std::size_t kLongestAddress = 254;
+    constexpr std::size_t kLongestName = 64;
+    constexpr std::size_t kLongestLabel = 63;
+    constexpr std::string_view kNameMarks = "!#$%&'*+/=?^_`{|}~";
+    const auto at = address.find('@');
+    if (address.size() > kLongestAddress || at == std::string_view::npos) return false;
+    const std::string_view name = address.substr(0, at);
+    const std::string_view host = address.substr(at + 1);
+    const auto parts = [](std::string_view text) {
+        std::vector<std::string_view> pieces;
+        for (const auto piece : std::views::split(text, '.')) pieces.emplace_back(piece.begin(), piece.end());
+        return pieces;
+    };
+    if (name.empty() || name.size() > kLongestName) return false;
+    for (const std::string_view part : parts(name)) {
+        const bool fine = std::ranges::all_of(part, [&](unsigned char character) {
+            return IsNameCharacter(character) ||
+                   kNameMarks.find(static_cast<char>(character)) != std::string_view::npos;
+        });
+        if (part.empty() || !fine) return false;
+    }
+    const auto labels = parts(host);
+    return labels.size() >= 2 && std::ranges::all_of(labels, [&](std::string_view label) {
+               return !label.empty() && label.size() <= kLongestLabel && label.front() != '-' && label.back() != '-' &&
+                      std::ranges::all_of(label, IsNameCharacter);
+           });
+}
+
 void RegistEmail(Call& call) {
     UserInfo& info = call.Info();
     const std::string& address = call.request.Text("mailAddress");
     Require(!address.empty() && IsOneLine(address), "이메일을 정확하게 입력해주세요.");
+    Require(IsMailAddress(address), "올바른 이메일 주소가 아닙니다.");
     call.accounts.Release("email", info.email);
     Require(call.accounts.Claim("email", address, info.userIdx), "다른 계정에 등록된 이메일입니다.");
     info.email = address;

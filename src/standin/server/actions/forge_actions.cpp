@@ -16,25 +16,21 @@ namespace {
 constexpr int kFirstRate = ToInt(AttributeType::criticalRatePoint);
 constexpr int kLastRate = ToInt(AttributeType::healUp);
 
-/// Deals the points of the unlocked primary options out anew, at least one to each.
+/// Deals the unlocked points above one out anew among all the primary options, within the ranges that the refine
+/// preview shows: no unlocked option drops below one point and no locked one below its own.
 void ModifyItem(Call& call) {
     ItemInfo& item = *AddressedItem(call);
     Require(item.grade > 1, "제련할 수 없는 장비입니다.");
-    bool anyLocked = false;
-    double spare = 0;
-    std::vector<double*> unlocked;
-    for (auto& [attribute, base] : item.attributes) {
-        if (attribute < AttributeType::strength || attribute > AttributeType::stamina) continue;
-        const std::string lock = EnumName(attribute);
-        if (call.request.Has(lock) && call.request.Bool(lock)) {
-            anyLocked = true;
-        } else {
-            spare += base - 1;
-            unlocked.push_back(&base);
-        }
+    std::array<bool, 4> locks{};
+    for (int stat = 0; stat < std::ssize(locks); ++stat) {
+        const std::string key = EnumName(static_cast<AttributeType>(ToInt(AttributeType::strength) + stat));
+        locks.at(stat) = call.request.Has(key) && call.request.Bool(key);
     }
-    Require(!unlocked.empty());
-    if (anyLocked) {
+    const auto ranges = item.GetRefineRanges(locks);
+    Require(std::ranges::any_of(ranges, [](const auto& range) { return !range.locked; }));
+    const double spare = ranges.front().high - ranges.front().low;
+    Require(spare >= 1, "제련으로 바꿀 수 있는 능력치가 없습니다.");
+    if (std::ranges::any_of(ranges, [](const auto& range) { return range.locked; })) {
         Spend(call.Info(), RewardType::dia, ItemLockedModifyPrice(item));
     } else {
         Spend(call.Info(), RewardType::gold, ItemModifyPrice(item, AccountStats(call.Info())));
@@ -42,9 +38,11 @@ void ModifyItem(Call& call) {
 
     // Cuts at random places along the spare points favour no option.
     std::vector<double> cuts{0, spare};
-    while (cuts.size() <= unlocked.size()) cuts.push_back(std::min(std::round(call.dice.Between(0.0, spare)), spare));
+    while (cuts.size() <= ranges.size()) cuts.push_back(std::min(std::round(call.dice.Between(0.0, spare)), spare));
     std::ranges::sort(cuts);
-    for (std::size_t index = 0; index < unlocked.size(); ++index) *unlocked[index] = 1 + cuts[index + 1] - cuts[index];
+    for (std::size_t index = 0; index < ranges.size(); ++index) {
+        item.attributes[ranges[index].attribute] = ranges[index].low + cuts[index + 1] - cuts[index];
+    }
     call.Reply("modifiedItem", item);
 }
 

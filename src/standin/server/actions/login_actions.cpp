@@ -7,6 +7,7 @@
 #include "standin/server/action.h"
 #include "standin/server/days.h"
 #include "standin/server/new_account.h"
+#include "standin/server/pvp_ladder.h"
 #include "standin/server/rewards.h"
 
 namespace lantern::standin {
@@ -38,7 +39,7 @@ void NewLogin(Call& call) {
     NoteVisit(account, call.now);
     const int days = UnsettledDays(account, call.now);
     if (days > 0) SettleDays(call, days);
-    SettlePvpDay(account, call.now);
+    ClosePvpDay(account, call.dice, call.now);
 
     UserInfo& info = account.userInfo;
     info.httpToken = NewSecret();
@@ -104,7 +105,7 @@ void RefillBattleTicket(Call& call) {
 
 void CalcPvpResult(Call& call) {
     RequireDue(call.request.Int("pvpNum") == PvpDayKey(call.now), "정산할 시간이 아닙니다.");
-    if (const auto mail = SettlePvpDay(call.Player(), call.now)) call.Reply("mail", *mail);
+    if (const auto mail = ClosePvpDay(call.Player(), call.dice, call.now)) call.Reply("mail", *mail);
     call.Reply("pvpLeague", call.Info().pvpLeague);
 }
 

@@ -10,7 +10,7 @@
 #include "game/profile/rules/calendar.h"
 #include "game/profile/rules/purchase_rules.h"
 #include "standin/server/action.h"
-#include "standin/server/bots.h"
+#include "standin/server/pvp_ladder.h"
 #include "standin/server/rewards.h"
 
 namespace lantern::standin {
@@ -18,8 +18,6 @@ namespace {
 
 /// Each card's power against the player's. The strongest is also the best placed, and so worth the most points.
 constexpr std::array<double, kOpponentCardCount> kCardStrengths{1.15, 0.85, 0.55};
-/// Each card draws from a band of the standings this many places deep.
-constexpr int kPlacesPerCard = 12;
 constexpr int kVictoryDia = 10;
 constexpr int kVictoryShopTickets = 2;
 
@@ -29,40 +27,11 @@ constexpr double kChainGrowth = 1.25;
 /// The n-th opponent of a chain pays n times this many stage victories' gold.
 constexpr double kChainStageWins = 30;
 
-constexpr int kNoBattle = -1;
-constexpr std::size_t kHistoryRowsPerDay = 20;
-
-struct PastBattle {
-    int pvpDay = 0;
-    BattlePVPHistoryInfo row;
-    RECORD(PastBattle, pvpDay, row)
-};
-
-struct PvpState {
-    static constexpr auto kKey = "pvp";
-    /// Empty until the lobby asks for new ones.
-    std::vector<Bot> cards;
-    /// The "idx" of the battle that was started and has not ended, and whom a card's battle is against.
-    int battleIdx = kNoBattle;
-    int rivalIdx = 0;
-    int victory = 0;
-    int defeat = 0;
-    /// Newest first.
-    std::vector<PastBattle> history;
-    RECORD(PvpState, cards, battleIdx, rivalIdx, victory, defeat, history)
-};
-
-PvpState& OpenPvp(Call& call) {
-    Require(call.Info().clearedStageNum >= kPvpOpenStage, "아직 PVP를 할 수 없습니다.");
-    return call.Player().State<PvpState>();
-}
-
-Standings PvpStandings(Call& call) {
-    const PvpState& state = OpenPvp(call);
-    Rival player = AsRival(call.Info());
-    player.victory = state.victory;
-    player.defeat = state.defeat;
-    return {player, &Rival::pvpPoint};
+/// Every PVP action first lets the attacks of the hours gone by take place.
+PvpState& Settled(Call& call) {
+    PvpState& state = OpenPvp(call);
+    SettleDefences(call.Player(), call.dice, call.now);
+    return state;
 }
 
 const Standings::Place& PlaceOf(const Standings& standings, int rivalIdx) {
@@ -72,24 +41,12 @@ const Standings::Place& PlaceOf(const Standings& standings, int rivalIdx) {
     return *found;
 }
 
-/// One rival from each of `count` bands of the standings that lie around the player, the best placed first.
-std::vector<Standings::Place> DrawRivals(Dice& dice, const Standings& standings, int count) {
-    auto others = standings.All();
-    others.erase(others.begin() + standings.PlayerRank() - 1);
-    const int depth = count * kPlacesPerCard;
-    const int first = std::clamp(standings.PlayerRank() - 1 - depth / 2, 0, static_cast<int>(others.size()) - depth);
-    std::vector<Standings::Place> drawn;
-    for (int band = 0; band < count; ++band)
-        drawn.push_back(others[first + band * kPlacesPerCard + dice.Between(0, kPlacesPerCard - 1)]);
-    return drawn;
-}
-
 void GetPvpDetail(Call& call) {
-    PvpState& state = OpenPvp(call);
-    const Standings standings = PvpStandings(call);
+    PvpState& state = Settled(call);
+    const Standings standings = PvpStandings(call.Player());
     if (state.cards.empty()) {
         for (const auto& place : DrawRivals(call.dice, standings, kOpponentCardCount))
-            state.cards.push_back(MakeBot(call.dice, call.Info(), place.rival, kCardStrengths[state.cards.size()]));
+            state.cards.push_back(MakeBot(call.Info(), place.rival, kCardStrengths[state.cards.size()]));
     }
     int number = 0;
     for (const Bot& bot : state.cards)
@@ -99,12 +56,12 @@ void GetPvpDetail(Call& call) {
 }
 
 void ChangePvpList(Call& call) {
-    OpenPvp(call).cards.clear();
+    Settled(call).cards.clear();
     Spend(call.Info(), RewardType::dia, GameConst::PVPChangeListFee);
 }
 
 void BuyBattleTicket(Call& call) {
-    OpenPvp(call);
+    Settled(call);
     UserInfo& info = call.Info();
     Require(info.battleTicket < MaxBattleTickets(info), "PVP 티켓이 이미 가득합니다.");
     Spend(info, RewardType::dia, kBattleTicketRefillPrice);
@@ -116,17 +73,17 @@ void StartChain(Call& call) {
     UserInfo& info = call.Info();
     Require(info.clearedDungeonNum >= 1, "아직 연속전투를 할 수 없습니다.");
     Require(info.conPvpCount-- >= 1, "오늘의 연속전투를 모두 했습니다.");
-    auto places = DrawRivals(call.dice, PvpStandings(call), kChainLength);
+    auto places = DrawRivals(call.dice, PvpStandings(call.Player()), kChainLength);
     std::ranges::reverse(places);
     double strength = kFirstChainStrength;
     for (const auto& place : places) {
-        call.Append("conBattleInfos", AsOpponent(MakeBot(call.dice, info, place.rival, strength), place));
+        call.Append("conBattleInfos", AsOpponent(MakeBot(info, place.rival, strength), place));
         strength *= kChainGrowth;
     }
 }
 
 void StartBattle(Call& call) {
-    PvpState& state = OpenPvp(call);
+    PvpState& state = Settled(call);
     state.battleIdx = call.request.Int("idx");
     if (state.battleIdx == kContinuousBattleIdx) return StartChain(call);
 
@@ -148,46 +105,26 @@ void EndChain(Call& call) {
     call.Reply("addGold", gold);
 }
 
-/// Beating a better placed rival gains more, and losing to one costs less.
-int PointsFor(bool won, int points, int rivalPoints) {
-    const int lead = std::clamp((rivalPoints - points) / 5, -10, 10);
-    return won ? 20 + lead : -std::min(points, 10 - lead / 2);
-}
-
 int PvpDay(const Call& call, PvpDayType day) {
     constexpr double kSecondsPerDay = 86400;
     return PvpDayKey(call.now.AddSeconds(-kSecondsPerDay * ToInt(day)));
 }
 
-void Record(Call& call, bool won, const Rival& rival) {
-    auto& history = OpenPvp(call).history;
-    const int today = PvpDay(call, PvpDayType::Today);
-    const int yesterday = PvpDay(call, PvpDayType::Yesterday);
-    std::erase_if(history, [&](const PastBattle& battle) { return battle.pvpDay < yesterday; });
-    history.insert(history.begin(), {today,
-                                     {.rank = PvpStandings(call).PlayerRank(),
-                                      .result = won ? 1 : 0,
-                                      .pvpPoint = call.Info().pvpPoint,
-                                      .userNickName = rival.userNickName,
-                                      .otherPvpPoint = rival.pvpPoint}});
-    if (history.size() > kHistoryRowsPerDay && history[kHistoryRowsPerDay].pvpDay == today)
-        history.erase(history.begin() + kHistoryRowsPerDay);
-}
-
 void EndBattle(Call& call) {
-    PvpState& state = OpenPvp(call);
+    PvpState& state = Settled(call);
     const bool won = call.request.Int("result", 0, 1) == 1;
-    const int idx = std::exchange(state.battleIdx, kNoBattle);
-    Require(idx != kNoBattle, "시작하지 않은 전투입니다.");
+    const int idx = std::exchange(state.battleIdx, PvpState::kNoBattle);
+    Require(idx != PvpState::kNoBattle, "시작하지 않은 전투입니다.");
     if (idx == kContinuousBattleIdx) return EndChain(call);
 
     UserInfo& info = call.Info();
-    const Rival rival = PlaceOf(PvpStandings(call), state.rivalIdx).rival;
-    const int points = PointsFor(won, info.pvpPoint, rival.pvpPoint);
+    const Rival rival = PlaceOf(PvpStandings(call.Player()), state.rivalIdx).rival;
+    const int points = AttackPoints(won, info.pvpPoint, rival.pvpPoint);
     info.pvpPoint += points;
     ++(won ? state.victory : state.defeat);
     state.cards.clear();
-    Record(call, won, rival);
+    RecordBattle(call.Player(), call.now, call.now,
+                 {.result = won ? 1 : 0, .userNickName = rival.userNickName, .otherPvpPoint = rival.pvpPoint});
     call.Reply("rewardPoint", points);
     if (!won) return;
 
@@ -199,7 +136,8 @@ void EndBattle(Call& call) {
 
 void PvpRanking(Call& call) {
     const bool top = call.request.Int("rankType", 0, ToInt(PvpRankType::My)) == ToInt(PvpRankType::Top);
-    const Standings standings = PvpStandings(call);
+    Settled(call);
+    const Standings standings = PvpStandings(call.Player());
     std::vector<BattleRankingInfo> rows;
     for (const auto& [rank, rival] : top ? standings.Top() : standings.AroundPlayer())
         rows.push_back({rank, rival.userNickName, rival.pvpPoint, rival.clearedStageNum, rival.victory, rival.defeat});
@@ -209,7 +147,7 @@ void PvpRanking(Call& call) {
 void PvpHistory(Call& call) {
     const int day = PvpDay(call, static_cast<PvpDayType>(call.request.Int("day", 0, ToInt(PvpDayType::Yesterday))));
     std::vector<BattlePVPHistoryInfo> rows;
-    for (const PastBattle& battle : OpenPvp(call).history) {
+    for (const PastBattle& battle : Settled(call).history) {
         if (battle.pvpDay == day) rows.push_back(battle.row);
     }
     call.Reply("histories", rows);

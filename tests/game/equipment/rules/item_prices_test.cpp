@@ -34,6 +34,7 @@ TEST(ItemPrices, FollowLevelGradeAndUpgrades) {
     EXPECT_EQ(ItemUpgradePrice(Item(1, 0, 10)), 5136);
     EXPECT_EQ(ItemUpgradePrice(Item(1, 0, 10), 1), 25'349);
     EXPECT_NEAR(ItemBasePrice(Item(100, 4, 0)), 6.668e31, 1e28);
+    EXPECT_EQ(ItemSellIngotPrice(Item(1, 0, std::numeric_limits<int>::max())), HUGE_VAL);
 }
 
 TEST(ItemPrices, DiscountsKeepTheirFraction) {
