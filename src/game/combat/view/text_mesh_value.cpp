@@ -178,9 +178,10 @@ TextMeshValue::Track TextMeshValue::TrackFor(const Path& path, float together, V
 
 const TextMeshValue::Track& TextMeshValue::KeptTrackFor(const Path& path, float together, Vec2 size) const {
     const double now = Time::Now();
-    if (kept_.now != now || kept_.together != together || kept_.size != size || kept_.position != path.position ||
-        kept_.scale != path.scale || kept_.inside != path.inside) {
-        kept_ = {now, together, size, path.position, path.scale, path.inside, TrackFor(path, together, size)};
+    // A text taken from the pool again within the step is younger.
+    if (kept_.now != now || kept_.age != path.age || kept_.together != together || kept_.size != size ||
+        kept_.position != path.position || kept_.scale != path.scale || kept_.inside != path.inside) {
+        kept_ = {now, path.age, together, size, path.position, path.scale, path.inside, TrackFor(path, together, size)};
     }
     return kept_.places;
 }
