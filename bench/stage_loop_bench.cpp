@@ -60,18 +60,6 @@ void PlayTheStageLoopUndrawn(benchmark::State& state) {
 // A fixed count, because the game cannot be opened again for a second try.
 BENCHMARK(PlayTheStageLoopUndrawn)->Iterations(600)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-/// One fixed step of the same stage as it is played, undrawn: girls walk up to each wave, blows land, foes fall,
-/// floating texts rise, and a new round begins. The CPU time is this process's alone, so the server's share of a
-/// round's requests is left out.
-void StepTheStage(benchmark::State& state) {
-    Playthrough& game = TheStageGame();
-    const Rounds rounds;
-    for (auto _ : state) game.RunFrame();
-    state.counters["rounds"] = rounds.begun;
-}
-// About ten rounds.
-BENCHMARK(StepTheStage)->Iterations(2500)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
-
 /// A frame of the same fight as the window shows it at 1280 x 720: the step, the world and the HUD.
 void DrawTheStageWithItsHud(benchmark::State& state) {
     Playthrough& game = TheStageGame();
@@ -137,6 +125,19 @@ void DrawTheStageHud(benchmark::State& state) {
     });
 }
 BENCHMARK(DrawTheStageHud)->Iterations(300)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// One fixed step of the same stage as it is played, undrawn: girls walk up to each wave, blows land, foes fall,
+/// floating texts rise, and a new round begins. The CPU time is the game thread's alone, so the server's share of a
+/// round's requests is left out. It comes last, so that the benchmarks above play the same part of the stage as
+/// they did without it.
+void StepTheStage(benchmark::State& state) {
+    Playthrough& game = TheStageGame();
+    const Rounds rounds;
+    for (auto _ : state) game.RunFrame();
+    state.counters["rounds"] = rounds.begun;
+}
+// About ten rounds.
+BENCHMARK(StepTheStage)->Iterations(2500)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace lantern

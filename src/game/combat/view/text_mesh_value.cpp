@@ -178,9 +178,10 @@ TextMeshValue::Track TextMeshValue::TrackFor(const Path& path, float together, V
 
 const TextMeshValue::Track& TextMeshValue::KeptTrackFor(const Path& path, float together, Vec2 size) const {
     const double now = Time::Now();
-    if (kept_.now != now || kept_.together != together || kept_.size != size || kept_.position != path.position ||
-        kept_.scale != path.scale || kept_.inside != path.inside) {
-        kept_ = {now, together, size, path.position, path.scale, path.inside, TrackFor(path, together, size)};
+    // A text taken from the pool again within the step is younger.
+    if (kept_.now != now || kept_.age != path.age || kept_.together != together || kept_.size != size ||
+        kept_.position != path.position || kept_.scale != path.scale || kept_.inside != path.inside) {
+        kept_ = {now, path.age, together, size, path.position, path.scale, path.inside, TrackFor(path, together, size)};
     }
     return kept_.places;
 }
@@ -206,7 +207,10 @@ void TextMeshValue::MakeRoom() {
     for (std::size_t column = 0; column < kAside.size(); ++column) columns[column] = step.x * kAside[column];
     for (int line = 0; line < kLines; ++line) lines[line] = step.y * static_cast<float>(line);
     const Rect myReach = path.Reach(left(*this), size);
-    const Rect anyPlace{myReach.min + Vec2(columns[1], 0) - gap, myReach.max + Vec2(columns[2], lines.back()) + gap};
+    // Every place lies in this box.
+    const auto [leftmost, rightmost] = std::ranges::minmax(columns);
+    const auto [lowest, highest] = std::ranges::minmax(lines);
+    const Rect anyPlace{myReach.min + Vec2(leftmost, lowest) - gap, myReach.max + Vec2(rightmost, highest) + gap};
     std::array<std::array<float, kAside.size()>, kLines> covered{};
     Track mine;
     float mineFor = -1;

@@ -74,6 +74,7 @@ private:
     /// The laid-out size of the letters, kept while the text and its font size stay.
     mutable struct {
         double now = -1;
+        double age = -1;
         float together = -1;
         Vec2 size{0};
         Vec2 position{0};
