@@ -18,6 +18,8 @@ public:
     const std::string& Path() const { return path_; }
     std::string PreferencesFile() const { return path_ + "/preferences.json"; }
     std::string ServerFolder() const { return path_ + "/server"; }
+    /// The window's size, when the player chose one.
+    std::string WindowFile() const { return path_ + "/window.json"; }
 
 private:
     std::string path_;

@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <chrono>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <future>
 #include <sstream>
@@ -15,6 +16,7 @@
 #include "app/game_session.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/speaker.h"
+#include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/scene/input.h"
@@ -97,6 +99,32 @@ struct Options {
     std::string scene = GameSession::kMainScene;
 };
 
+/// The size the player gave the window last time, if it reads as one.
+std::optional<glm::ivec2> ReadChosenSize(const DataFolder& folder) {
+    std::string text;
+    if (!std::filesystem::exists(folder.WindowFile()) ||
+        !Contain("reading the window's size", [&] { text = ReadFile(folder.WindowFile()); }))
+        return std::nullopt;
+    const auto json = Json::TryParse(text);
+    const Json* width = json ? json->Find("width") : nullptr;
+    const Json* height = json ? json->Find("height") : nullptr;
+    constexpr double kLargest = 1 << 14;
+    const auto fits = [&](const Json* side) {
+        return side && side->IsNumber() && side->AsDouble() >= 1 && side->AsDouble() <= kLargest;
+    };
+    if (!fits(width) || !fits(height)) return std::nullopt;
+    return glm::ivec2(width->AsInt(), height->AsInt());
+}
+
+/// A failure costs only the size, so it is logged and the game ends as usual.
+void KeepChosenSize(const DataFolder& folder, const Window& window, const std::optional<glm::ivec2>& opened) {
+    const auto chosen = window.ChosenSize();
+    if (!chosen || chosen == opened) return;
+    Contain("keeping the window's size", [&] {
+        WriteFileAtomically(folder.WindowFile(), Json::Object({{"width", chosen->x}, {"height", chosen->y}}).Dump());
+    });
+}
+
 void RunFrames(GameSession& session, Window& window, DesktopLinks& links, bool reportFrames,
                std::optional<StartReport> start) {
     FrameRenderer renderer;
@@ -140,7 +168,8 @@ void Play(const Options& options) {
     std::future<void> serverStarted;
     if (settings.httpServerUrl.empty())
         serverStarted = std::async(std::launch::async, [&] { server.emplace(folder.ServerFolder()); });
-    Window window("Lantern March");
+    const auto chosenSize = ReadChosenSize(folder);
+    Window window("Lantern March", chosenSize);
     start.Step("window");
     if (serverStarted.valid()) {
         serverStarted.get();
@@ -159,6 +188,7 @@ void Play(const Options& options) {
     session.Open(options.scene);
     start.Step("scene");
     RunFrames(session, window, links, options.reportFrames, start);
+    KeepChosenSize(folder, window, chosenSize);
 }
 
 }  // namespace

@@ -60,6 +60,13 @@ void ReadFingers(Input& input, const Screen& screen) {
 
 }  // namespace
 
+glm::ivec2 FittedWindowSize(glm::ivec2 wanted, glm::ivec2 usable) {
+    wanted = glm::max(wanted, 1);
+    if (usable.x <= 0 || usable.y <= 0 || (wanted.x <= usable.x && wanted.y <= usable.y)) return wanted;
+    const double scale = std::min(static_cast<double>(usable.x) / wanted.x, static_cast<double>(usable.y) / wanted.y);
+    return glm::max(glm::ivec2(glm::floor(glm::dvec2(wanted) * scale)), 1);
+}
+
 Window::Video::Video() {
     TuneSoftwareRenderer();
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -76,8 +83,8 @@ Window::Video::~Video() {
     SDL_Quit();
 }
 
-Window::Window(const std::string& title)
-    : window_(nullptr, SDL_DestroyWindow), context_(nullptr, SDL_GL_DeleteContext) {
+Window::Window(const std::string& title, std::optional<glm::ivec2> chosenSize)
+    : window_(nullptr, SDL_DestroyWindow), context_(nullptr, SDL_GL_DeleteContext), chosenSize_(chosenSize) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -86,12 +93,19 @@ Window::Window(const std::string& title)
     // With a stencil the depths take the one form that an off-screen picture of them can be copied from.
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
 
-    const glm::ivec2 size = Screen().pixels;
-    window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+    // The panels of the desktop are left clear, and the window is centred in what they leave.
+    const glm::ivec2 own = Screen().pixels;
+    SDL_Rect usable{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 0, 0};
+    const glm::ivec2 size = FittedWindowSize(chosenSize.value_or(own), {usable.w, usable.h});
+    const glm::ivec2 place = usable.w > 0 ? glm::ivec2(usable.x, usable.y) + (glm::ivec2(usable.w, usable.h) - size) / 2
+                                          : glm::ivec2(SDL_WINDOWPOS_CENTERED);
+    window_.reset(SDL_CreateWindow(title.c_str(), place.x, place.y, size.x, size.y,
                                    SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
     if (!context_) throw Error("a window with OpenGL ES 3 cannot be opened: {}", SDL_GetError());
-    SDL_SetWindowMinimumSize(window_.get(), size.x / 2, size.y / 2);
+    const glm::ivec2 least = glm::min(own / 2, size);
+    SDL_SetWindowMinimumSize(window_.get(), least.x, least.y);
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
 }
@@ -116,6 +130,12 @@ void Window::Present() {
     SDL_GL_SwapWindow(window_.get());
 }
 
+std::optional<glm::ivec2> Window::ChosenSize() const {
+    if (!resized_ || SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN))
+        return chosenSize_;
+    return glm::ivec2(PointsOf(window_.get()));
+}
+
 bool Window::IsHidden() const {
     return SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED);
 }
@@ -130,6 +150,10 @@ void Window::Handle(const SDL_Event& event, Input& input, const Screen& screen) 
     };
     switch (event.type) {
         case SDL_QUIT: closeRequested_ = true; break;
+        case SDL_WINDOWEVENT:
+            // Only the player and the desktop resize the window: the game never does.
+            if (event.window.event == SDL_WINDOWEVENT_RESIZED) resized_ = true;
+            break;
         case SDL_MOUSEMOTION: movePointer(event.motion.x, event.motion.y); break;
         case SDL_MOUSEWHEEL: input.wheel += event.wheel.preciseY; break;
         case SDL_MOUSEBUTTONDOWN:

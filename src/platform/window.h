@@ -1,7 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "engine/core/math.h"
 
 union SDL_Event;
 struct SDL_Window;
@@ -11,12 +14,16 @@ namespace lantern {
 struct Input;
 struct Screen;
 
+/// The size a window opens at: `wanted`, or the largest of its shape that fits in `usable`.
+glm::ivec2 FittedWindowSize(glm::ivec2 wanted, glm::ivec2 usable);
+
 /// The desktop window, with an OpenGL ES 3 context that is current for as long as it lives.
 /// The mouse stands in for a finger and Escape for the back key.
 class Window {
 public:
-    /// Throws, in one plain line, when there is no display.
-    explicit Window(const std::string& title);
+    /// Opens at `chosenSize`, or else at the game's own size, made smaller to fit the display's usable area, and
+    /// centred there. Throws, in one plain line, when there is no display.
+    explicit Window(const std::string& title, std::optional<glm::ivec2> chosenSize = {});
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
@@ -26,6 +33,9 @@ public:
     void Present();
 
     bool CloseRequested() const { return closeRequested_; }
+    /// The size the player gave the window, or else the one it was opened with; none when neither. A maximised or
+    /// full-screen window tells the size it was opened with.
+    std::optional<glm::ivec2> ChosenSize() const;
     bool IsHidden() const;
     void LetScreenSleep(bool may);
 
@@ -43,6 +53,8 @@ private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<void, void (*)(void*)> context_;
     bool closeRequested_ = false;
+    std::optional<glm::ivec2> chosenSize_;
+    bool resized_ = false;
 };
 
 }  // namespace lantern

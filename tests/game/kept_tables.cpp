@@ -16,6 +16,37 @@
 namespace lantern {
 namespace {
 
+/// Copies of the tables, and of the key they are read with.
+struct Tables {
+    decltype(LevelCsvData::dict) levels = LevelCsvData::dict;
+    decltype(CharacterCsvData::dict) characters = CharacterCsvData::dict;
+    decltype(TalentCsvData::dict) talents = TalentCsvData::dict;
+    decltype(AdventureCsvData::dict) adventures = AdventureCsvData::dict;
+    decltype(TrainingCsvData::dict) trainings = TrainingCsvData::dict;
+    decltype(ItemGradeCsvData::list) grades = ItemGradeCsvData::list;
+    decltype(ItemOptionCsvData::dict) options = ItemOptionCsvData::dict;
+    decltype(ArtifactCsvData::dict) artifacts = ArtifactCsvData::dict;
+    decltype(ShopCsvData::dict) products = ShopCsvData::dict;
+    decltype(PetCsvData::dict) pets = PetCsvData::dict;
+    decltype(QuestCsvData::dict) quests = QuestCsvData::dict;
+    std::string tableKey = CsvReader::tableKey;
+
+    void Restore() {
+        LevelCsvData::dict = std::move(levels);
+        CharacterCsvData::dict = std::move(characters);
+        TalentCsvData::dict = std::move(talents);
+        AdventureCsvData::dict = std::move(adventures);
+        TrainingCsvData::dict = std::move(trainings);
+        ItemGradeCsvData::list = std::move(grades);
+        ItemOptionCsvData::dict = std::move(options);
+        ArtifactCsvData::dict = std::move(artifacts);
+        ShopCsvData::dict = std::move(products);
+        PetCsvData::dict = std::move(pets);
+        QuestCsvData::dict = std::move(quests);
+        CsvReader::tableKey = std::move(tableKey);
+    }
+};
+
 /// Every test leaves the tables as it found them, however it bent them to its case, so that the whole program
 /// passes in one process as well as test by test.
 class KeptTables : public testing::EmptyTestEventListener {
@@ -28,36 +59,6 @@ class KeptTables : public testing::EmptyTestEventListener {
         saved_->Restore();
         saved_.reset();
     }
-
-    struct Tables {
-        decltype(LevelCsvData::dict) levels = LevelCsvData::dict;
-        decltype(CharacterCsvData::dict) characters = CharacterCsvData::dict;
-        decltype(TalentCsvData::dict) talents = TalentCsvData::dict;
-        decltype(AdventureCsvData::dict) adventures = AdventureCsvData::dict;
-        decltype(TrainingCsvData::dict) trainings = TrainingCsvData::dict;
-        decltype(ItemGradeCsvData::list) grades = ItemGradeCsvData::list;
-        decltype(ItemOptionCsvData::dict) options = ItemOptionCsvData::dict;
-        decltype(ArtifactCsvData::dict) artifacts = ArtifactCsvData::dict;
-        decltype(ShopCsvData::dict) products = ShopCsvData::dict;
-        decltype(PetCsvData::dict) pets = PetCsvData::dict;
-        decltype(QuestCsvData::dict) quests = QuestCsvData::dict;
-        std::string tableKey = CsvReader::tableKey;
-
-        void Restore() {
-            LevelCsvData::dict = std::move(levels);
-            CharacterCsvData::dict = std::move(characters);
-            TalentCsvData::dict = std::move(talents);
-            AdventureCsvData::dict = std::move(adventures);
-            TrainingCsvData::dict = std::move(trainings);
-            ItemGradeCsvData::list = std::move(grades);
-            ItemOptionCsvData::dict = std::move(options);
-            ArtifactCsvData::dict = std::move(artifacts);
-            ShopCsvData::dict = std::move(products);
-            PetCsvData::dict = std::move(pets);
-            QuestCsvData::dict = std::move(quests);
-            CsvReader::tableKey = std::move(tableKey);
-        }
-    };
 
     std::optional<Tables> saved_;
 };

@@ -41,6 +41,7 @@ void EventSystem::Press(Vec2 point) {
     if (pressed_) pressed_->pressed_ = false;
     lastPoint_ = point;
     touched_ = HitTest(point);
+    pressWasOnInterface_ = touched_ != nullptr;
     pressed_ = touched_ ? touched_->GetComponent<Control>() : nullptr;
     const auto halted = Bubble(touched_, [](Control& control) { return control.Halt(); });
     if (halted || (pressed_ && !pressed_->Answers())) pressed_ = nullptr;

@@ -19,6 +19,8 @@ public:
 
     /// Acts on the current `Input`. Errors in listeners are contained.
     void Process();
+    /// Whether the last press came down on the interface rather than on the world behind it.
+    bool PressWasOnInterface() const { return pressWasOnInterface_; }
 
 private:
     void Press(Vec2 point);
@@ -31,6 +33,7 @@ private:
     Ref<Control> dragged_;
     Ref<Control> focused_;
     Vec2 lastPoint_;
+    bool pressWasOnInterface_ = false;
 };
 
 /// One whole frame of a running game: input goes to the UI, the scene runs, and the input is spent.

@@ -115,6 +115,18 @@ TEST_F(StageLoop, AHeldDragAcrossTheBattlefieldScrollsTheBattleCamera) {
     input.pointerWentUp = false;
     Run(0.2);
     EXPECT_EQ(camera.Position().x - home.x, scrolled) << "the view stays where the drag left it";
+
+    // Scrolling the girls' strip is no drag across the battlefield.
+    input.pointer = {640, 60};
+    input.pointerWentDown = input.pointerHeld = true;
+    Run(Time::kFixedStep);
+    input.pointerWentDown = false;
+    input.pointer = {240, 60};
+    Run(0.2);
+    EXPECT_EQ(camera.Position().x - home.x, scrolled);
+    input.pointerWentUp = true;
+    input.pointerHeld = false;
+    Run(Time::kFixedStep);
 }
 
 TEST_F(StageLoop, ARefusedDefeatHidesItsBannerAndGoesOn) {

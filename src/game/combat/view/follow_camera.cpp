@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/input.h"
 #include "engine/scene/screen.h"
+#include "engine/ui/event_system.h"
 
 namespace lantern {
 
@@ -20,7 +21,8 @@ void FollowCamera::Update() {
     const auto touchIs = [&](TouchPhase phase) { return !input.touches.empty() && input.touches[0].phase == phase; };
     if (input.pointerWentDown || touchIs(TouchPhase::Began)) {
         mouseDownPos = input.pointer;
-        drag = true;
+        // A press on the interface is its own: scrolling a list leaves the battlefield where it is.
+        drag = !EventSystem::Current().PressWasOnInterface();
     } else if (input.pointerWentUp || touchIs(TouchPhase::Ended)) {
         drag = false;
     }
