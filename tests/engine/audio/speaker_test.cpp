@@ -22,7 +22,8 @@ protected:
 TEST_F(SpeakerTest, MusicIsStreamedOneAtATimeBesideTheEffects) {
     ASSERT_TRUE(speaker);
     const auto title = speaker->Play({"Music/Title"}, true, 1);
-    const auto click = speaker->Play({"Ui/Click"}, false, 1);
+    // Looped, so that it still plays however long the rest takes.
+    const auto click = speaker->Play({"Ui/Click"}, true, 1);
     ASSERT_TRUE(title && click);
     EXPECT_NE(*title, *click);
     EXPECT_TRUE(Mix_PlayingMusic());
