@@ -3,7 +3,9 @@
 #include <malloc.h>
 
 #include <cstdlib>
+#include <string>
 #include <string_view>
+#include <thread>
 
 namespace lantern {
 
@@ -13,6 +15,13 @@ void TuneSoftwareRenderer() {
     // precision, so their edges fall up to half a pixel from where the 8-bit path puts them. Other drivers ignore the
     // variable.
     setenv("LP_PERF", "no_linear", 0);
+
+    // It also starts a drawing thread for each core, and wakes them all for every batch that it sends, several times
+    // a frame: beyond four they cost more in waking and waiting than they draw. Four drew a stage's frame in about a
+    // tenth less time and an eighth less work than fifteen did.
+    constexpr unsigned kDrawingThreads = 4;
+    if (std::thread::hardware_concurrency() > kDrawingThreads)
+        setenv("LP_NUM_THREADS", std::to_string(kDrawingThreads).c_str(), 0);
 
     // A software renderer keeps its pictures and buffers in the process's own memory, many of them megabytes large.
     // The allocator raises its bar for giving a block pages of its own each time such a block is freed, so later ones

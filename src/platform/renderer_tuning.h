@@ -2,9 +2,9 @@
 
 namespace lantern {
 
-/// Picks the faster of the software rasteriser's ways of drawing our frames, unless the user has chosen one, and has
-/// large blocks of memory given back when they are freed. Called before the first context is made, since the driver
-/// reads its choices only then.
+/// Picks the faster of the software rasteriser's ways of drawing our frames and how many threads it draws with, unless
+/// the user has chosen, and has large blocks of memory given back when they are freed. Called before the first context
+/// is made, since the driver reads its choices only then.
 void TuneSoftwareRenderer();
 
 }  // namespace lantern

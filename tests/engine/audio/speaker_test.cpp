@@ -22,7 +22,7 @@ protected:
 TEST_F(SpeakerTest, MusicIsStreamedOneAtATimeBesideTheEffects) {
     ASSERT_TRUE(speaker);
     const auto title = speaker->Play({"Music/Title"}, true, 1);
-    // Looped, so that it still plays however long a loaded machine takes over the checks below.
+    // Looped, so that it still plays however long the rest takes.
     const auto click = speaker->Play({"Ui/Click"}, true, 1);
     ASSERT_TRUE(title && click);
     EXPECT_NE(*title, *click);

@@ -100,9 +100,14 @@ void GlTexture::CopyTo(const GlTexture& target, int width, int height) const {
 
 GlProgram::GlProgram(std::string_view vertexSource, std::string_view fragmentSource)
     : name_(glCreateProgram(), glDeleteProgram) {
-    glAttachShader(name_, Compile(GL_VERTEX_SHADER, vertexSource));
-    glAttachShader(name_, Compile(GL_FRAGMENT_SHADER, fragmentSource));
+    const GlName vertexShader = Compile(GL_VERTEX_SHADER, vertexSource);
+    const GlName fragmentShader = Compile(GL_FRAGMENT_SHADER, fragmentSource);
+    glAttachShader(name_, vertexShader);
+    glAttachShader(name_, fragmentShader);
     glLinkProgram(name_);
+    // A shader that stays attached keeps its compiled form in the driver for as long as the program lives.
+    glDetachShader(name_, vertexShader);
+    glDetachShader(name_, fragmentShader);
     GLint linked = GL_FALSE;
     glGetProgramiv(name_, GL_LINK_STATUS, &linked);
     if (linked == GL_TRUE) return;

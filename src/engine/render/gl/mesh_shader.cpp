@@ -20,10 +20,11 @@ uniform vec4 rows[3 * JOINTS];
 uniform vec4 tint;
 uniform vec3 toSun, toEye, sun, ambient;
 uniform float outlineWidth;
+uniform bool jointed;
 out vec4 color;
 out vec4 shaded;
 void main() {
-    int row = JOINTS > 1 ? 3 * int(positionAndJoint.w) : 0;
+    int row = jointed ? 3 * int(positionAndJoint.w) : 0;
     mat3x4 toWorld = mat3x4(rows[row], rows[row + 1], rows[row + 2]);
     vec3 world = vec4(positionAndJoint.xyz, 1.0) * toWorld;
     vec3 facing = normalize(vec4(normal, 0.0) * toWorld);
@@ -64,9 +65,9 @@ void main() { pixel = vec4(mix(shaded.rgb, color.rgb, clamp(shaded.a, 0.0, 1.0))
 
 }  // namespace
 
-MeshShader::MeshShader(Kind kind, bool jointed)
+MeshShader::MeshShader(Kind kind)
     : program(fmt::format("#define JOINTS {}\n{}{}\ngl_Position = viewProjection * vec4(world, 1.0);\n}}",
-                          jointed ? Model::kMaxJoints : 1, kVertexHead, VertexBody(kind)),
+                          Model::kMaxJoints, kVertexHead, VertexBody(kind)),
               FragmentSource(kind)) {}
 
 }  // namespace lantern

@@ -10,8 +10,10 @@ struct MeshShader {
     /// `Flat` and `Glow` ignore the light; `Glow` leaves the target's opacity alone, and so adds.
     enum class Kind { Toon, Outline, Plain, Flat, Glow, Shadow };
 
-    /// Without joints it skips a look-up for each vertex.
-    MeshShader(Kind kind, bool jointed);
+    /// One program serves posed and still meshes alike, since a driver without a graphics card compiles each
+    /// program that it meets, which on a first start takes longer than many frames' worth of the look-ups that still
+    /// meshes could skip. Each vertex of a still mesh takes the first three rows, whatever joint it names.
+    explicit MeshShader(Kind kind);
 
     GlProgram program;
     GLint viewProjection = program.Uniform("viewProjection");
@@ -23,6 +25,7 @@ struct MeshShader {
     GLint sun = program.Uniform("sun");
     GLint ambient = program.Uniform("ambient");
     GLint outlineWidth = program.Uniform("outlineWidth");
+    GLint jointed = program.Uniform("jointed");
 };
 
 }  // namespace lantern

@@ -253,8 +253,7 @@ void WorldPainter::PaintSeeThrough(const DrawList& list, bool copied) {
 }
 
 void WorldPainter::Use(Kind kind, const DrawItem& item, Color tint) {
-    const bool jointed = item.jointCount > 1;
-    const MeshShader& shader = shaders_.try_emplace({kind, jointed}, kind, jointed).first->second;
+    const MeshShader& shader = shaders_.try_emplace(kind, kind).first->second;
     shader.program.Use();
     glFrontFace(item.mirrored ? GL_CCW : GL_CW);
     glUniformMatrix4fv(shader.viewProjection, 1, GL_FALSE, &view_.viewProjection[0][0]);
@@ -265,6 +264,7 @@ void WorldPainter::Use(Kind kind, const DrawItem& item, Color tint) {
     glUniform3f(shader.sun, view_.sun.r, view_.sun.g, view_.sun.b);
     glUniform3f(shader.ambient, view_.ambient.r, view_.ambient.g, view_.ambient.b);
     glUniform1f(shader.outlineWidth, std::max(view_.outlinePixels / item.pixelsPerUnit, kThinnestOutline));
+    glUniform1i(shader.jointed, item.jointCount > 1 ? 1 : 0);
 }
 
 }  // namespace lantern

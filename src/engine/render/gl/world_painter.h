@@ -53,7 +53,7 @@ private:
     View view_{};
     MeshBuffers buffers_;
     /// Each is compiled when it is first needed.
-    std::map<std::pair<MeshShader::Kind, bool>, MeshShader> shaders_;
+    std::map<MeshShader::Kind, MeshShader> shaders_;
     std::optional<ParticlePainter> particles_;
     StillBackdrop backdrop_;
     std::size_t copied_ = 0;

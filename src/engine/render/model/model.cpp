@@ -28,7 +28,15 @@ const std::vector<Joint>& Model::Joints() const {
 
 const std::shared_ptr<const Mesh>& Model::GetMesh(MeshDetail detail) const {
     auto& mesh = data_->meshes.at(static_cast<std::size_t>(detail));
-    if (!mesh) mesh = std::make_shared<const Mesh>(data_->blueprint.Build(detail));
+    if (!mesh) {
+        Mesh built = data_->blueprint.Build(detail);
+        // Its lists grew an entry at a time, each to as much as twice the room it needs, and it is kept for good.
+        for (auto* list : {&built.vertices, &built.normals, &built.emissions, &built.hulls}) list->shrink_to_fit();
+        for (auto* list : {&built.uv, &built.uv2}) list->shrink_to_fit();
+        for (auto* list : {&built.joints, &built.triangles, &built.haloTriangles}) list->shrink_to_fit();
+        built.colors.shrink_to_fit();
+        mesh = std::make_shared<const Mesh>(std::move(built));
+    }
     return mesh;
 }
 
