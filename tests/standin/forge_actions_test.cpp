@@ -145,6 +145,24 @@ TEST_F(ForgeActions, ARefineWithNothingToDealIsRefused) {
     Accepted("/modifyItem", Address(-1, 1).Set("agility", true));
 }
 
+TEST_F(ForgeActions, TheShelfHoldsTheBestGearThatSixWinsOrATenthOfThePurseBuy) {
+    Join("advanced");
+    // Six wins of stage 60 buy level 40; the girls are at level 60, and the shelf sells no higher.
+    const struct {
+        double gold;
+        int lowest, highest;
+    } cases[] = {{0, 39, 40}, {1e19, 56, 57}, {1e30, 59, 60}};
+    for (const auto& [gold, lowest, highest] : cases) {
+        Edit([gold](UserInfo& info) { info.gold = gold; });
+        Accepted("/refreshItemShop", Json::Object({{"price", 1}}));
+        const auto account = Stored();
+        const auto& shelf = account->userInfo.shopItems;
+        const auto [low, high] = std::ranges::minmax(shelf, {}, [](const auto& item) { return item->level; });
+        EXPECT_GE(low->level, lowest) << gold;
+        EXPECT_LE(high->level, highest) << gold;
+    }
+}
+
 TEST_F(ForgeActions, EveryGateIsCheckedAgain) {
     Join("advanced");
     Accepted("/buyItem", Json::Object({{"idx", 0}}));

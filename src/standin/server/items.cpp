@@ -16,8 +16,10 @@ using enum AttributeType;
 /// Helmet, necklace, armour, gloves, sword and boots.
 constexpr std::array<AttributeType, ItemInfo::kSlotCount> kMainOptions{life, attack, life, attack, attack, life};
 constexpr int kShelfSize = 3;
-/// A common item on the shelf costs at most this many stage wins.
+/// A common item on the shelf costs at most this many stage wins, or this share of the gold held if that is more:
+/// prices in gold outgrow the stages' pay, and a player who saved up should find gear worthy of the girls.
 constexpr double kWinsPerItem = 6;
+constexpr double kShareOfPurse = 0.1;
 
 }  // namespace
 
@@ -62,7 +64,8 @@ int TopLevel(const UserInfo& info) {
 std::vector<Shared<ItemInfo>> RollShopStock(Dice& dice, const UserInfo& info) {
     const UserStats stats = AccountStats(info);
     const double budget =
-        kWinsPerItem * StagePay(info, RewardType::gold, std::max(1, info.clearedStageNum), Boost::Ignored);
+        std::max(kWinsPerItem * StagePay(info, RewardType::gold, std::max(1, info.clearedStageNum), Boost::Ignored),
+                 info.GetGold() * kShareOfPurse);
     ItemInfo best;
     best.level = TopLevel(info);
     while (best.level > 1 && ItemBuyPrice(best, stats) > budget) --best.level;

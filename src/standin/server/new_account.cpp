@@ -82,7 +82,6 @@ void Grow(Call& call, const Preset& preset) {
         info.items.push_back(
             MakeItem(call.dice, preset.level - 2, index % GameConst::ItemGradeLength, index % ItemInfo::kSlotCount));
     }
-    info.shopItems = RollShopStock(call.dice, info);
 
     // Prices in gold and ingots outgrow the stages' pay, so wealth counts twice for those.
     const TOLReward purse[] = {{gold_pack, preset.wealth},
@@ -97,6 +96,7 @@ void Grow(Call& call, const Preset& preset) {
                                {petLottoTicket, 1},
                                {petSelectTicket, 1}};
     for (const TOLReward& share : purse) Grant(call, {share.type, share.amount * preset.wealth});
+    info.shopItems = RollShopStock(call.dice, info);
 }
 
 }  // namespace

@@ -66,6 +66,16 @@ TEST_F(ShippedTables, GirlsCanTrainAndArriveOneAtATime) {
     }
 }
 
+TEST_F(ShippedTables, AnAdventuresPayGrowsAtLeastAsFastAsItsPrice) {
+    // Otherwise each level is a worse bargain than the one before, and the stages, whose pay grows the prices that
+    // a player can meet, leave the adventure behind.
+    for (const auto& [id, row] : AdventureCsvData::dict) {
+        if (IsRewardAdventure(row) && row.rewardIncreaseType1 == TOLReward::IncreaseType::pow) {
+            EXPECT_GE(row.rewardIncrease1, row.increasePrice) << id;
+        }
+    }
+}
+
 TEST_F(ShippedTables, NoBonusRaisesWhatNothingReads) {
     using enum AdventureCsvData::UpgradeType;
     // Of the attributes' account stats only attack counts, for runes. No stage pays artifact fragments.
