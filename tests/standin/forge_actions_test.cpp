@@ -38,14 +38,20 @@ TEST_F(ForgeActions, ARefineNeverLowersALockedStatAndKeepsTheSum) {
     EXPECT_EQ(Stored()->userInfo.items.at(position)->attributes.size(), 9U);
 }
 
-/// An inventory item of `grade` whose primary options have the given base values, from strength on.
+/// The primary stat at `index`, from strength to stamina.
+AttributeType Primary(int index) {
+    return static_cast<AttributeType>(ToInt(AttributeType::strength) + index);
+}
+
+/// An inventory item of `grade` whose primary options have the given base values, from strength on; it lacks those
+/// of value 0.
 Shared<ItemInfo> Item(int grade, const std::vector<double>& primaries) {
     auto item = MakeShared<ItemInfo>();
     item->level = 3;
     item->grade = grade;
     item->attributes[AttributeType::attack] = 40;
     for (int index = 0; index < std::ssize(primaries); ++index) {
-        item->attributes[static_cast<AttributeType>(ToInt(AttributeType::strength) + index)] = primaries[index];
+        if (primaries[index] != 0) item->attributes[Primary(index)] = primaries[index];
     }
     item->SetValues();
     return item;
@@ -82,6 +88,10 @@ TEST_F(ForgeActions, ARefineGivesEveryOptionAValueInThePreviewedRange) {
         {4, {2, 3, 4, 5}, {false, false, false, false}},
         {4, {2, 3, 4, 5}, {true, true, true, false}},
         {4, {2, 3, 4, 5}, {false, true, false, true}},
+        // Options with gaps between them, whose locks are not the first ones.
+        {2, {4, 0, 0, 6}, {false, false, false, true}},
+        {2, {0, 5, 3, 0}, {false, false, true, false}},
+        {3, {3, 0, 4, 6}, {true, false, false, true}},
     };
     Join("advanced");
     for (const auto& [grade, primaries, locks] : cases) {
@@ -92,12 +102,13 @@ TEST_F(ForgeActions, ARefineGivesEveryOptionAValueInThePreviewedRange) {
             info.dia = 100000;
         });
         Json body = Address(-1, 0);
-        for (int stat = 0; stat < grade; ++stat) {
-            if (locks.at(stat))
-                body.Set(EnumName(static_cast<AttributeType>(ToInt(AttributeType::strength) + stat)), true);
+        for (int stat = 0; stat < std::ssize(locks); ++stat) {
+            if (locks.at(stat)) body.Set(EnumName(Primary(stat)), true);
         }
         const bool anyLocked = std::ranges::find(locks, true) != locks.end();
-        std::set<std::vector<double>> seen{primaries};
+        std::vector<double> start;
+        std::ranges::copy_if(primaries, std::back_inserter(start), [](double base) { return base != 0; });
+        std::set<std::vector<double>> seen{start};
         for (int refine = 0; refine < 12; ++refine) {
             const auto before = Stored()->userInfo;
             const auto bounds = PreviewBounds(*before.items.at(0), locks);
@@ -113,7 +124,13 @@ TEST_F(ForgeActions, ARefineGivesEveryOptionAValueInThePreviewedRange) {
 
             std::vector<double> values;
             for (const auto& [attribute, base] : after.items.at(0)->attributes) {
-                if (attribute != AttributeType::attack) values.push_back(base);
+                if (attribute == AttributeType::attack) continue;
+                values.push_back(base);
+                // What the lock toggles promise, whatever the preview says.
+                const double least = locks.at(ToInt(attribute) - ToInt(AttributeType::strength))
+                                         ? before.items.at(0)->attributes.At(attribute)
+                                         : 1;
+                EXPECT_GE(base, least) << EnumName(attribute);
             }
             ASSERT_EQ(values.size(), bounds.size());
             for (std::size_t line = 0; line < values.size(); ++line) {
