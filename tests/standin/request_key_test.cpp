@@ -263,7 +263,13 @@ TEST_F(RequestKeys, ALostReplyOfEveryActionIsAnsweredAgainWithoutActingTwice) {
         const std::string acted = Account();
         // The client waits 2 s before it sends the request again.
         Pass(2);
-        EXPECT_EQ(Post(each.path, body, kKey).Dump(), first.Dump());
+        Json again = Post(each.path, body, kKey);
+        // Only the server's clock is read anew, as the client sets its own by it.
+        if (const Json* time = first.Find("serverTime")) {
+            EXPECT_EQ(again.At("serverTime").Dump(), ToWire(now).Dump());
+            again.Set("serverTime", *time);
+        }
+        EXPECT_EQ(again.Dump(), first.Dump());
         EXPECT_EQ(Account(), acted);
     }
 }

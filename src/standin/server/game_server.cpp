@@ -122,6 +122,8 @@ Json GameServer::Dispatch(std::string_view path, std::string_view body, std::str
         if (!key.empty()) {
             if (auto answer = EarlierAnswer(call, key, fingerprint)) {
                 call.reply = std::move(*answer);
+                // The clock went on meanwhile, and the client sets its own by this one.
+                if (call.reply.Has("serverTime")) call.reply.Set("serverTime", ToWire(call.now));
                 return;
             }
         }
