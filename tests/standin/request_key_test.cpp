@@ -77,6 +77,11 @@ TEST_F(RequestKeys, ALostReplyOfEveryActionIsAnsweredAgainWithoutActingTwice) {
          [this] {
              return Body({{"userId", userId}, {"loginKey", loginKey}});
          }},
+        // A first start, which makes the account: a second would leave the game with another.
+        {"/newLogin", "new", none,
+         [] {
+             return Body({{"userId", ""}});
+         }},
         {"/getOffLineReward", "stage20", [this] { Pass(7200), Login(); },
          [] {
              return Body({{"elapsedTime", 7200}});
