@@ -316,6 +316,20 @@ TEST_F(RequestKeys, AKeyAnswersOnlyItsOwnRequestOfItsOwnPlayer) {
     EXPECT_EQ(items(), owned - 1);
 }
 
+TEST_F(RequestKeys, ALoginAnsweredAgainTellsTheTimeAsItStandsUnlessTheDayTurnedSince) {
+    // Seconds before midnight of the first login, which is sent again 2 s later.
+    for (const auto& [beforeMidnight, readAnew] : {std::pair(60, true), std::pair(1, false)}) {
+        SCOPED_TRACE(beforeMidnight);
+        Join();
+        Pass(now.Date().AddSeconds(86400 - beforeMidnight).SecondsSince(now));
+        const Json body = Body({{"userId", userId}, {"loginKey", loginKey}});
+        const Json first = Post("/newLogin", body, kKey);
+        Pass(2);
+        EXPECT_EQ(Post("/newLogin", body, kKey).At("serverTime").Dump(),
+                  readAnew ? ToWire(now).Dump() : first.At("serverTime").Dump());
+    }
+}
+
 TEST_F(RequestKeys, ARequestSentAgainWhileTheFirstIsAtWorkGetsItsAnswerOnceItIsDone) {
     Join("advanced");
     const std::size_t owned = Stored()->userInfo.items.size();
