@@ -136,7 +136,7 @@ TEST(LostReplies, LeaveTheGameAndTheServerAgreeingWithEverythingPaidAndChargedOn
         // What the game's clock sends.
         {"/getOffLineReward", true, {"clock +190m", "wait 3"}},
         {"/checkAttendance", true, {"clock 00:00:05", "wait 15"}},
-        // A minute after the last, and once the PVP day turned.
+        // Once the PVP day turned, and a minute after the last settling, as the game asks at most once a minute.
         {"/calcPVPResult", true, {"wait 50", "clock 22:59:50", "until PopupOffLineReward/Frame", "back", "wait 20"}},
     };
 
