@@ -77,6 +77,11 @@ TEST_F(RequestKeys, ALostReplyOfEveryActionIsAnsweredAgainWithoutActingTwice) {
          [this] {
              return Body({{"userId", userId}, {"loginKey", loginKey}});
          }},
+        // A first start, which makes the account: a second would leave the game with another.
+        {"/newLogin", "new", none,
+         [] {
+             return Body({{"userId", ""}});
+         }},
         {"/getOffLineReward", "stage20", [this] { Pass(7200), Login(); },
          [] {
              return Body({{"elapsedTime", 7200}});
@@ -263,7 +268,13 @@ TEST_F(RequestKeys, ALostReplyOfEveryActionIsAnsweredAgainWithoutActingTwice) {
         const std::string acted = Account();
         // The client waits 2 s before it sends the request again.
         Pass(2);
-        EXPECT_EQ(Post(each.path, body, kKey).Dump(), first.Dump());
+        Json again = Post(each.path, body, kKey);
+        // Only the server's clock is read anew, as the client sets its own by it.
+        if (const Json* time = first.Find("serverTime")) {
+            EXPECT_EQ(again.At("serverTime").Dump(), ToWire(now).Dump());
+            again.Set("serverTime", *time);
+        }
+        EXPECT_EQ(again.Dump(), first.Dump());
         EXPECT_EQ(Account(), acted);
     }
 }
@@ -303,6 +314,20 @@ TEST_F(RequestKeys, AKeyAnswersOnlyItsOwnRequestOfItsOwnPlayer) {
     Join("advanced");
     EXPECT_TRUE(Post("/sellItem", sale, kKey).At("success").AsBool());
     EXPECT_EQ(items(), owned - 1);
+}
+
+TEST_F(RequestKeys, ALoginAnsweredAgainTellsTheTimeAsItStandsUnlessTheDayTurnedSince) {
+    // Seconds before midnight of the first login, which is sent again 2 s later.
+    for (const auto& [beforeMidnight, readAnew] : {std::pair(60, true), std::pair(1, false)}) {
+        SCOPED_TRACE(beforeMidnight);
+        Join();
+        Pass(now.Date().AddSeconds(86400 - beforeMidnight).SecondsSince(now));
+        const Json body = Body({{"userId", userId}, {"loginKey", loginKey}});
+        const Json first = Post("/newLogin", body, kKey);
+        Pass(2);
+        EXPECT_EQ(Post("/newLogin", body, kKey).At("serverTime").Dump(),
+                  readAnew ? ToWire(now).Dump() : first.At("serverTime").Dump());
+    }
 }
 
 TEST_F(RequestKeys, ARequestSentAgainWhileTheFirstIsAtWorkGetsItsAnswerOnceItIsDone) {

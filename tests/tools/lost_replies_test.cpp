@@ -19,6 +19,14 @@ namespace {
 using testing::Contains;
 using testing::IsEmpty;
 
+/// A reply as the game got it, but for the server's clock, which is read anew when a reply is given again.
+std::string Unclocked(const std::string& path, const std::string& body) {
+    auto reply = Json::TryParse(body);
+    if (!reply || !reply->IsObject()) return path + " " + body;
+    reply->Erase("serverTime");
+    return path + " " + reply->Dump();
+}
+
 /// The back key closes what is open, and on the battlefield it asks whether to quit.
 void ReturnToField(Playthrough& game) {
     for (int backs = 0; backs < 12 && SearchShown({.path = "QuitPopup"}).empty(); ++backs) game.Press(Key::Escape);
@@ -128,6 +136,8 @@ TEST(LostReplies, LeaveTheGameAndTheServerAgreeingWithEverythingPaidAndChargedOn
         // What the game's clock sends.
         {"/getOffLineReward", true, {"clock +190m", "wait 3"}},
         {"/checkAttendance", true, {"clock 00:00:05", "wait 15"}},
+        // Once the PVP day turned, and a minute after the last settling, as the game asks at most once a minute.
+        {"/calcPVPResult", true, {"wait 50", "clock 22:59:50", "until PopupOffLineReward/Frame", "back", "wait 20"}},
     };
 
     Playthrough game({.account = "advanced"});
@@ -151,7 +161,7 @@ TEST(LostReplies, LeaveTheGameAndTheServerAgreeingWithEverythingPaidAndChargedOn
     const auto& sent = game.Http().sent;
     std::vector<std::string> delivered;
     game.Http().beforeReplying = [&](const std::string& path, const HttpResponse& response) {
-        delivered.push_back(path + " " + response.body);
+        delivered.push_back(Unclocked(path, response.body));
     };
     ContainedErrors errors;
     for (const Case& each : cases) {
@@ -181,7 +191,7 @@ TEST(LostReplies, LeaveTheGameAndTheServerAgreeingWithEverythingPaidAndChargedOn
         const auto& lost = game.Http().lost;
         const auto reply = std::ranges::find(lost.rbegin(), lost.rend(), each.path, &ScriptedHttp::Sent::path);
         ASSERT_NE(reply, lost.rend());
-        EXPECT_THAT(delivered, Contains(reply->path + " " + reply->body));
+        EXPECT_THAT(delivered, Contains(Unclocked(reply->path, reply->body)));
         EXPECT_EQ(DifferencesFromServer(game), disagreements);
         EXPECT_THAT(errors.Take(), IsEmpty());
     }

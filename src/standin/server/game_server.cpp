@@ -47,6 +47,14 @@ std::optional<Json> EarlierAnswer(Call& call, const std::string& key, const std:
     return Json::Parse(rows[0][1].AsString());
 }
 
+/// The clock went on since the answer was given, and the client sets its own by the one in it. An answer from before
+/// the day turned keeps its time, so that the client sees the day turn and asks for what the new day brings.
+void ReadClockAnew(Call& call) {
+    const Json* then = call.reply.Find("serverTime");
+    if (then && ToGameTime(FromJson<DateTime>(*then)).Date() == call.now.Date())
+        call.reply.Set("serverTime", ToWire(call.now));
+}
+
 /// Only the last answer can be asked for again, so one without a key forgets the one before.
 void KeepAnswer(Call& call, int userIdx, const std::string& key, const std::string& fingerprint) {
     if (key.empty())
@@ -122,6 +130,7 @@ Json GameServer::Dispatch(std::string_view path, std::string_view body, std::str
         if (!key.empty()) {
             if (auto answer = EarlierAnswer(call, key, fingerprint)) {
                 call.reply = std::move(*answer);
+                ReadClockAnew(call);
                 return;
             }
         }
