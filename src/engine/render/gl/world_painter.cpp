@@ -146,10 +146,10 @@ void WorldPainter::Prepare() {
     glBlendEquation(GL_FUNC_ADD);
     glDisable(GL_CULL_FACE);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    for (const Kind kind : {Kind::Flat, Kind::Glow}) {
-        Use(kind, item, kWhite);
-        buffer.Draw(Part::Solid);
-    }
+    // Of what is seen through, the title shows only glows; a see-through flat mesh has its code built when one first
+    // comes, as every other program's was before.
+    Use(Kind::Glow, item, kWhite);
+    buffer.Draw(Part::Solid);
     if (!particles_) particles_.emplace();
     particles_->Prepare();
 
