@@ -146,8 +146,8 @@ void WorldPainter::Prepare() {
     glBlendEquation(GL_FUNC_ADD);
     glDisable(GL_CULL_FACE);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    // Of what is seen through, the title shows only glows; a see-through flat mesh has its code built when one first
-    // comes, as every other program's was before.
+    // Of what is seen through, the title shows only glows; a see-through flat mesh has its code built when one is
+    // first drawn.
     Use(Kind::Glow, item, kWhite);
     buffer.Draw(Part::Solid);
     if (!particles_) particles_.emplace();
