@@ -125,9 +125,50 @@ void KeepChosenSize(const DataFolder& folder, const Window& window, const std::o
     });
 }
 
+/// The renderer is made, and draws with each of its programs once, on a thread of its own with the window's context:
+/// a driver may build a program's code only when it first draws with it, which on a first start takes most of the
+/// first frame. Meanwhile this thread loads the scene, which needs no GL.
+class RendererInTheMaking {
+public:
+    explicit RendererInTheMaking(Window& window) : window_(window) {
+        const glm::ivec2 size = window.DrawableSize();
+        window.ReleaseContext();
+        made_ = std::async(std::launch::async, [&window, size] {
+            window.TakeContext();
+            // Released however this ends, so that the main thread can take it.
+            struct Release {
+                Window& window;
+                ~Release() { window.ReleaseContext(); }
+            } release{window};
+            auto renderer = std::make_unique<FrameRenderer>();
+            Contain("preparing the drawing", [&] { renderer->Prepare(size); });
+            return renderer;
+        });
+    }
+    RendererInTheMaking(const RendererInTheMaking&) = delete;
+    RendererInTheMaking& operator=(const RendererInTheMaking&) = delete;
+    /// Should the start end early, the context still comes back before the window goes.
+    ~RendererInTheMaking() {
+        if (!made_.valid()) return;
+        made_.wait();
+        Contain("taking back the window's context", [&] { window_.TakeContext(); });
+    }
+
+    /// Waits for it, with the context current on this thread again.
+    std::unique_ptr<FrameRenderer> Take() {
+        made_.wait();
+        window_.TakeContext();
+        return made_.get();
+    }
+
+private:
+    Window& window_;
+    std::future<std::unique_ptr<FrameRenderer>> made_;
+};
+
 void RunFrames(GameSession& session, Window& window, DesktopLinks& links, bool reportFrames,
-               std::optional<StartReport> start) {
-    FrameRenderer renderer;
+               std::optional<StartReport> start, RendererInTheMaking& making) {
+    std::unique_ptr<FrameRenderer> renderer;
     std::optional<FrameReport> report;
     if (reportFrames) report.emplace();
     const Platform& platform = Platform::Current();
@@ -142,7 +183,8 @@ void RunFrames(GameSession& session, Window& window, DesktopLinks& links, bool r
         const bool hidden = window.IsHidden();
         if (!hidden) {
             if (start) start->Step("first update");
-            Contain("drawing", [&] { renderer.Draw(); });
+            if (!renderer) renderer = making.Take();
+            Contain("drawing", [&] { renderer->Draw(); });
             window.Present();
             if (start) {
                 start->Step("first drawing");
@@ -170,6 +212,7 @@ void Play(const Options& options) {
         serverStarted = std::async(std::launch::async, [&] { server.emplace(folder.ServerFolder()); });
     const auto chosenSize = ReadChosenSize(folder);
     Window window("Lantern March", chosenSize);
+    RendererInTheMaking renderer(window);
     start.Step("window");
     if (serverStarted.valid()) {
         serverStarted.get();
@@ -187,7 +230,7 @@ void Play(const Options& options) {
     start.Step("sound and session");
     session.Open(options.scene);
     start.Step("scene");
-    RunFrames(session, window, links, options.reportFrames, start);
+    RunFrames(session, window, links, options.reportFrames, start, renderer);
     KeepChosenSize(folder, window, chosenSize);
 }
 

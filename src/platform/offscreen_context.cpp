@@ -24,6 +24,15 @@ OffscreenContext::OffscreenContext() : display_(OpenDisplay()) {
         throw Error("OpenGL ES 3 cannot draw off-screen (EGL error {:#x}); is Mesa installed?", eglGetError());
 }
 
+void OffscreenContext::Release() {
+    eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+}
+
+void OffscreenContext::Take() {
+    if (!eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, context_))
+        throw Error("the off-screen context cannot be made current (EGL error {:#x})", eglGetError());
+}
+
 // The display is the whole process's, and stays open for the next context.
 OffscreenContext::~OffscreenContext() {
     eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);

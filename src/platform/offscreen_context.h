@@ -11,6 +11,10 @@ public:
     OffscreenContext(const OffscreenContext&) = delete;
     OffscreenContext& operator=(const OffscreenContext&) = delete;
 
+    /// It is current on one thread at a time: released on one, and then taken on another.
+    void Release();
+    void Take();
+
 private:
     void* display_;
     void* context_ = nullptr;

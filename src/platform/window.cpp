@@ -126,6 +126,21 @@ void Window::Poll(Input& input, Screen& screen) {
     ReadFingers(input, screen);
 }
 
+glm::ivec2 Window::DrawableSize() const {
+    glm::ivec2 size{0};
+    SDL_GL_GetDrawableSize(window_.get(), &size.x, &size.y);
+    return glm::max(size, 1);
+}
+
+void Window::ReleaseContext() {
+    SDL_GL_MakeCurrent(window_.get(), nullptr);
+}
+
+void Window::TakeContext() {
+    if (SDL_GL_MakeCurrent(window_.get(), context_.get()) != 0)
+        throw Error("the window's OpenGL ES context cannot be made current: {}", SDL_GetError());
+}
+
 void Window::Present() {
     SDL_GL_SwapWindow(window_.get());
 }

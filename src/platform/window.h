@@ -17,7 +17,8 @@ struct Screen;
 /// The size a window opens at: `wanted`, or the largest of its shape that fits in `usable`.
 glm::ivec2 FittedWindowSize(glm::ivec2 wanted, glm::ivec2 usable);
 
-/// The desktop window, with an OpenGL ES 3 context that is current for as long as it lives.
+/// The desktop window, with an OpenGL ES 3 context that is current for as long as it lives, unless it is lent to
+/// another thread.
 /// The mouse stands in for a finger and Escape for the back key.
 class Window {
 public:
@@ -38,6 +39,13 @@ public:
     std::optional<glm::ivec2> ChosenSize() const;
     bool IsHidden() const;
     void LetScreenSleep(bool may);
+    /// The size of what is drawn into, in pixels.
+    glm::ivec2 DrawableSize() const;
+
+    /// The context is current on one thread at a time: it is released on one, and then taken on another.
+    void ReleaseContext();
+    /// Throws when the context cannot be made current.
+    void TakeContext();
 
 private:
     /// Keeps the video system running for the window and the context, which go first.

@@ -49,6 +49,17 @@ void FrameRenderer::Draw() {
     painters_->ui.Draw(underlay ? &*underlay : nullptr);
 }
 
+void FrameRenderer::Prepare(glm::ivec2 size) {
+    painters_->world.Prepare();
+    painters_->ui.Prepare(size);
+    glDisable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ZERO);
+    glUseProgram(0);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glBindVertexArray(0);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+}
+
 Bitmap FrameRenderer::Capture() {
     const glm::ivec2 size = Screen::Current().pixels;
     const GlFramebuffer target(size.x, size.y);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <glm/vec2.hpp>
 #include <memory>
 
 #include "engine/render/bitmap.h"
@@ -17,6 +18,10 @@ public:
     void Draw();
     /// Draws the same picture off screen and hands it back.
     Bitmap Capture();
+    /// Draws with every program that a frame of `size` pixels is likely to need, in the states that it draws with,
+    /// but covers no pixel: a driver may build a program's code only when it first draws with it. Meanwhile the
+    /// scene is not looked at, so another thread may be loading it. The state is left as in a new context.
+    void Prepare(glm::ivec2 size);
 
 private:
     struct Painters;

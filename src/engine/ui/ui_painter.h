@@ -10,6 +10,8 @@ class UiPainter {
 public:
     /// With an underlay, the parts of the interface over it that nothing else was drawn under are kept with it.
     void Draw(const Underlay* underlay = nullptr);
+    /// Draws nothing with every program that `Draw` draws with, over a target of `size` pixels.
+    void Prepare(glm::ivec2 size) { batch_.Prepare(size); }
 
 private:
     void DrawTextMeshes();

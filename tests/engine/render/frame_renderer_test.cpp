@@ -1,5 +1,7 @@
 #include "engine/render/frame_renderer.h"
 
+#include <thread>
+
 #include "engine/animation/animation.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl/gl_objects.h"
@@ -89,6 +91,72 @@ children:
     EXPECT_THAT(picture.At(220, 300), Looks("#80ff00"));
     EXPECT_THAT(picture.At(346, 300), Looks("#9b0000"));
     EXPECT_THAT(picture.At(100, 300), Looks("#008080"));
+}
+
+TEST_F(FrameRendererTest, ARendererPreparedOnAnotherThreadDrawsTheSameFramesAndPreparingDrawsNothing) {
+    LoadScene(R"(
+children:
+  Camera:
+    position: [0, 10, 0]
+    rotation: [90, 0, 0]
+    Camera: {orthographic: true, orthographicSize: 3, background: "#00f"}
+  Sun:
+    rotation: [45, 90, 0]
+    Light: {color: [0.6, 0.6, 0.6], ambient: [0.4, 0.4, 0.4], shadows: Hard, shadowColor: "#333"}
+  Floor:
+    MeshRenderer: {model: {grid: [5, 5, 1, 1], color: "#0f0"}, materials: [Unlit]}
+  Ball:
+    MeshRenderer:
+      model: {sphere: 0.5, at: [0, 1.5, 0], color: "#f00"}
+      materials: [Toon, Outline]
+      castsShadow: true
+  Plain:
+    position: [1.5, 0.5, 0]
+    MeshRenderer: {model: {sphere: 0.4, color: "#ff0"}, materials: [Plain]}
+  Glow:
+    position: [-1, 0.5, 1]
+    MeshRenderer: {model: {disc: 1}, billboard: true, materials: [Additive], color: "#ff000080"}
+  Haze:
+    position: [1, 0.5, -1]
+    MeshRenderer: {model: {disc: 1}, billboard: true, materials: [Transparent], color: "#ffffff60"}
+  Smoke:
+    position: [-2, 1, 0]
+    ParticleSystem: {shape: Disc, additive: false, burst: 1, size: 0.5, colors: ["#0000ff80"]}
+)");
+    const auto frames = [](FrameRenderer& painter) {
+        std::vector<Bitmap> drawn;
+        for (int frame = 0; frame < 3; ++frame) drawn.push_back(painter.Capture());
+        return drawn;
+    };
+    const std::vector<Bitmap> unprepared = frames(renderer);
+
+    // Over a target as large as the frames, filled with a colour that none of them has.
+    std::optional<FrameRenderer> prepared;
+    Bitmap target;
+    {
+        const GlFramebuffer bound(600, 600, GlLayout{GL_DEPTH24_STENCIL8});
+        glClearColor(1, 0, 1, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glClearColor(0, 0, 0, 0);
+        context.Release();
+        std::thread([&] {
+            context.Take();
+            prepared.emplace();
+            prepared->Prepare({600, 600});
+            context.Release();
+        }).join();
+        context.Take();
+        target = bound.Read();
+    }
+    Bitmap filled(600, 600);
+    for (int y = 0; y < filled.height; ++y) {
+        for (int x = 0; x < filled.width; ++x) filled.Set(x, y, *Color::FromHex("#f0f"));
+    }
+    EXPECT_EQ(target.bytes, filled.bytes);
+    const std::vector<Bitmap> afterPreparing = frames(*prepared);
+    ASSERT_EQ(afterPreparing.size(), unprepared.size());
+    for (std::size_t frame = 0; frame < unprepared.size(); ++frame)
+        EXPECT_EQ(afterPreparing[frame].bytes, unprepared[frame].bytes) << "frame " << frame;
 }
 
 TEST_F(FrameRendererTest, CamerasDrawTheirLayersInOrderOfDepth) {

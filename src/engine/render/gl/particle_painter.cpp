@@ -89,6 +89,14 @@ void ParticlePainter::Paint(const Mat4& viewProjection) {
     geometry_.DrawTriangles(0, static_cast<int>(indexes_.size()));
 }
 
+void ParticlePainter::Prepare() {
+    vertices_.assign(3, Vertex{});
+    indexes_ = {0, 1, 2};
+    Paint(Mat4(1));
+    vertices_.clear();
+    indexes_.clear();
+}
+
 void ParticlePainter::AddQuad(const ParticleSystem& system, const Particle& particle, Vec3 right, Vec3 up) {
     const bool streak = system.shape == ParticleShape::Streak;
     const float angle = streak ? std::atan2(glm::dot(particle.velocity, up), glm::dot(particle.velocity, right))

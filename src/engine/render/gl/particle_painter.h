@@ -17,6 +17,8 @@ public:
                 glm::ivec2 size, std::vector<PixelBox>& drawnOver);
     /// Draws what was gathered last.
     void Paint(const Mat4& viewProjection);
+    /// Draws a triangle without area, as `Paint` draws, and forgets what was gathered.
+    void Prepare();
 
 private:
     struct Vertex {

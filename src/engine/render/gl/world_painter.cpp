@@ -5,6 +5,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "engine/render/mesh.h"
 
 namespace lantern {
 namespace {
@@ -112,6 +113,52 @@ void WorldPainter::Paint(const Camera& camera, glm::ivec2 size, std::optional<Co
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
+}
+
+void WorldPainter::Prepare() {
+    // One point three times over: a triangle without area.
+    Mesh point;
+    point.vertices.assign(3, Vec3(0));
+    point.triangles = {0, 1, 2};
+    const MeshBuffer buffer(point);
+    DrawItem item{};
+    item.buffer = &buffer;
+    item.pixelsPerUnit = 1;
+    item.jointCount = 1;
+    item.rows[0] = {1, 0, 0, 0};
+    item.rows[1] = {0, 1, 0, 0};
+    item.rows[2] = {0, 0, 1, 0};
+    view_ = {Mat4(1), -kForward, kUp, kWhite, kBlack, 1};
+
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    for (const Kind kind : {Kind::Toon, Kind::Outline, Kind::Plain, Kind::Flat}) {
+        Use(kind, item, kWhite);
+        glCullFace(kind == Kind::Outline ? GL_FRONT : GL_BACK);
+        buffer.Draw(Part::Solid);
+    }
+    glCullFace(GL_BACK);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendEquation(GL_MIN);
+    Use(Kind::Shadow, item, kBlack);
+    buffer.Draw(Part::Solid);
+    glBlendEquation(GL_FUNC_ADD);
+    glDisable(GL_CULL_FACE);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    // Of what is seen through, the title shows only glows; a see-through flat mesh has its code built when one is
+    // first drawn.
+    Use(Kind::Glow, item, kWhite);
+    buffer.Draw(Part::Solid);
+    if (!particles_) particles_.emplace();
+    particles_->Prepare();
+
+    glDepthMask(GL_TRUE);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ZERO);
+    glFrontFace(GL_CCW);
+    glUseProgram(0);
 }
 
 std::optional<Underlay> WorldPainter::Kept() const {

@@ -19,6 +19,11 @@ public:
     /// Fills the bound target with a colour.
     static void Clear(Color color);
 
+    /// Draws with each program in the states that `Paint` draws it with, but nothing that covers a pixel: a driver may
+    /// build a program's code only when it first draws with it, which is then done here. It leaves the bound
+    /// target's contents, and the state that it changes, as they were in a new context.
+    void Prepare();
+
     /// With `clearTo`, the target is first filled with that colour, unless still scenery is copied in over all of it.
     void Paint(const Camera& camera, glm::ivec2 size, std::optional<Color> clearTo = std::nullopt);
 

@@ -318,6 +318,34 @@ void QuadBatch::End(const Underlay* underlay) {
     glDisable(GL_SCISSOR_TEST);
 }
 
+void QuadBatch::Prepare(glm::ivec2 size) {
+    State& state = *state_;
+    // Of the kept picture's size: a driver may build code of its own for sides that are not powers of two.
+    const GlPicture picture(std::max(size.x, 1), std::max(size.y, 1));
+    GLint earlier = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &earlier);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, picture.Target());
+    state.program.Use();
+    state.atlas.Bind();
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    const std::vector<Vertex> vertices(3);
+    const std::vector<GLuint> indexes{0, 1, 2};
+    state.geometry.Upload(vertices, indexes);
+    glUniform2f(state.program.Uniform("uvScale"), 1, 1);
+    const Mat4 identity(1);
+    glUniformMatrix4fv(state.program.Uniform("viewProjection"), 1, GL_FALSE, &identity[0][0]);
+    for (const GLint filter : {GL_LINEAR, GL_NEAREST}) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+        state.geometry.DrawTriangles(0, 3);
+    }
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(earlier));
+    state.picture.Prepare(picture);
+}
+
 int QuadBatch::RedrawnTiles() const {
     return state_->picture.RedrawnTiles();
 }

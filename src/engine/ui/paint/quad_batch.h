@@ -41,6 +41,9 @@ public:
     /// Draws the frame. Where the target is still a copy of `underlay`'s picture, what goes over it is kept over a
     /// copy of its own and copied in.
     void End(const Underlay* underlay = nullptr);
+    /// Draws a triangle without area as a frame of `size` pixels draws its quads, and then lays it over the bound
+    /// target, leaving blending on.
+    void Prepare(glm::ivec2 size);
     /// Tiles of the kept picture that the last frame drew again, and those that it copied in over an underlay.
     int RedrawnTiles() const;
     int CopiedTiles() const;

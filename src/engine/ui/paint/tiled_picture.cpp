@@ -160,6 +160,22 @@ void TiledPicture::ShowOver(const Underlay& underlay, const std::vector<char>& c
     CopyBoxes(over_->Name(), Boxes(copied, size), GL_COLOR_BUFFER_BIT);
 }
 
+void TiledPicture::Prepare(const GlPicture& picture) {
+    if (!copier_) copier_ = std::make_unique<Copier>();
+    copier_->program.Use();
+    glUniform2f(copier_->program.Uniform("size"), 1, 1);
+    picture.Bind();
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    const std::vector<glm::vec2> corners(3, glm::vec2(0));
+    const std::vector<GLuint> indexes{0, 1, 2};
+    copier_->geometry.Upload(corners, indexes);
+    copier_->geometry.DrawTriangles(0, 3);
+}
+
 void TiledPicture::Show(const std::vector<PixelBox>& boxes) {
     if (boxes.empty()) return;
     if (!copier_) copier_ = std::make_unique<Copier>();

@@ -46,6 +46,9 @@ public:
     /// own, tiles of which are then copied in: a software rasteriser copies far faster than it blends.
     bool Lay(glm::ivec2 size, std::span<const Quad> quads, bool fresh, const Underlay* underlay, const Painter& paint);
 
+    /// Lays a triangle without area from `picture` over the bound target, as `Lay` lays the kept picture.
+    void Prepare(const GlPicture& picture);
+
     /// Tiles drawn again by the last `Lay`, tiles that anything was over, and those of them that were copied in.
     int RedrawnTiles() const { return redrawn_; }
     int CoveredTiles() const { return covered_; }
