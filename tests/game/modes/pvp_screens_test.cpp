@@ -6,6 +6,7 @@
 #include "game/foundation/rules/number_helper.h"
 #include "game/foundation/rules/tables/character_csv_data.h"
 #include "game/foundation/rules/tables/pet_csv_data.h"
+#include "game/foundation/screens/popup_confirm.h"
 #include "game/foundation/screens/sliced_progress_bar.h"
 #include "game/modes/modes_fixture.h"
 
@@ -189,6 +190,33 @@ TEST_F(PvpScreens, AChainsResultCountsTheBeatenAndHidesNoGold) {
     Finish(0);
     EXPECT_THAT(Texts("ConBattleResultFrame"), HasSubstr("결과 (1/3)|나|"));
     EXPECT_FALSE(Shows("BattleResultFrame"));
+}
+
+// Giving up in the second fight, or on the walk home before it, counts the one opponent beaten.
+TEST_F(PvpScreens, AChainGivenUpInItsSecondFightCountsTheOneBeaten) {
+    LogIn(R"({"conPvpCount":2})");
+    using enum BattleSystem::BattleState;
+    for (const auto when : {Going, Gather}) {
+        OpenLobby();
+        Click(kLobby + "Continuous");
+        Answer("/startBattle", fmt::format(R"({{"conBattleInfos":[{0},{0},{0}]}})", Opponent("A")));
+        WipeOut(Battles(), 1);
+        if (when == Going) {
+            Run(2);
+            EXPECT_EQ(Texts("PvpBanner/Time/Wave"), "2/3");
+            Click("PvpBanner/GiveUp");
+            Run(0.2);
+        }
+        ASSERT_EQ(Battles().battleState, when);
+        // The popup's confirmation, which takes no time to come.
+        Battles().popupConPVPGiveUp->eventOnConfirm.Raise();
+        EXPECT_EQ(Answer("/endBattle").Find("clearedWaveNum")->AsInt(), 1);
+        Run(1.8);
+        EXPECT_THAT(Texts("ConBattleResultFrame"), HasSubstr("결과 (1/3)|나|"));
+        Click("ConBattleResultFrame/Frame/Close");
+        Answer("/startStage");
+        Run(6);
+    }
 }
 
 TEST_F(PvpScreens, TheListsShowTheServersRowsLiterally) {

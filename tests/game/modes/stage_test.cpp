@@ -1,9 +1,12 @@
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/scene/game_time.h"
 #include "engine/scene/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/character/rules/character_info.h"
+#include "game/combat/view/follow_camera.h"
 #include "game/foundation/rules/tables/shop_csv_data.h"
 #include "game/modes/modes_fixture.h"
 #include "game/modes/text_reward.h"
@@ -100,33 +103,44 @@ TEST_F(StageLoop, AHeldDragAcrossTheBattlefieldScrollsTheBattleCamera) {
     LogIn();
     const GameObject& camera = *Scene::Current().Find("MainCamera");
     const Vec3 home = camera.Position();
+    // Where the view stands from where the scene put it, along the camera's own axes.
+    const auto strayed = [&] { return glm::conjugate(camera.Rotation()) * (camera.Position() - home); };
     Input& input = Input::Current();
-    input.pointer = {640, 420};
-    input.pointerWentDown = input.pointerHeld = true;
-    Run(Time::kFixedStep);
-    input.pointerWentDown = false;
-    input.pointer = {840, 420};
-    Run(0.2);
+    const auto drag = [&](Vec2 from, Vec2 to, double held) {
+        input.pointer = from;
+        input.pointerWentDown = input.pointerHeld = true;
+        Run(Time::kFixedStep);
+        input.pointerWentDown = false;
+        input.pointer = to;
+        Run(held);
+        input.pointerWentUp = true;
+        input.pointerHeld = false;
+        Run(Time::kFixedStep);
+        input.pointerWentUp = false;
+    };
+    drag({640, 420}, {840, 420}, 0.2);
     const float scrolled = camera.Position().x - home.x;
     EXPECT_GT(scrolled, 0);
-    input.pointerWentUp = true;
-    input.pointerHeld = false;
-    Run(Time::kFixedStep);
-    input.pointerWentUp = false;
     Run(0.2);
     EXPECT_EQ(camera.Position().x - home.x, scrolled) << "the view stays where the drag left it";
 
     // Scrolling the girls' strip is no drag across the battlefield.
-    input.pointer = {640, 60};
-    input.pointerWentDown = input.pointerHeld = true;
-    Run(Time::kFixedStep);
-    input.pointerWentDown = false;
-    input.pointer = {240, 60};
-    Run(0.2);
+    drag({640, 60}, {240, 60}, 0.2);
     EXPECT_EQ(camera.Position().x - home.x, scrolled);
-    input.pointerWentUp = true;
-    input.pointerHeld = false;
-    Run(Time::kFixedStep);
+
+    // However long a drag is held, the view keeps to its reach around where it began, on every side.
+    const Vec2 reach = camera.GetComponent<FollowCamera>()->reach;
+    ASSERT_GT(reach.x, 0);
+    ASSERT_GT(reach.y, 0);
+    const struct {
+        Vec2 to;
+        int axis;
+    } holds[] = {{{1240, 420}, 0}, {{40, 420}, 0}, {{640, 700}, 1}, {{640, 140}, 1}};
+    for (const auto& [to, axis] : holds) {
+        drag({640, 420}, to, 6);
+        EXPECT_NEAR(std::abs(strayed()[axis]), reach[axis], 1e-3) << to.x << "," << to.y;
+        EXPECT_LE(std::abs(strayed()[1 - axis]), reach[1 - axis] + 1e-3) << to.x << "," << to.y;
+    }
 }
 
 TEST_F(StageLoop, ARefusedDefeatHidesItsBannerAndGoesOn) {

@@ -1,5 +1,8 @@
 #include "game/combat/view/follow_camera.h"
 
+#include <algorithm>
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/render/camera.h"
 #include "engine/scene/input.h"
 #include "engine/scene/screen.h"
@@ -11,6 +14,7 @@ REGISTER_COMPONENT(FollowCamera);
 
 void FollowCamera::Start() {
     cam = GetComponent<Camera>();
+    home = Owner().Position();
     MINIMUM_SCROLL_START_DRAG_DISTANCE_THRESHOLD = Screen::Current().dpi * 0.1F / 2.54F;
     mouseDownPos = Input::Current().pointer;
 }
@@ -31,8 +35,12 @@ void FollowCamera::Update() {
     const Vec3 position = Owner().Position();
     const Vec3 way =
         cam->ScreenToWorldPoint({input.pointer, position.z}) - cam->ScreenToWorldPoint({mouseDownPos, position.z});
-    Owner().SetPosition(position -
-                        Owner().Rotation() * way * (CAMERA_SCROLL_SENSITIVITY_MULTIFLIER * SCROLL_SPEED_FACTOR));
+    const Vec3 wanted =
+        position - Owner().Rotation() * way * (CAMERA_SCROLL_SENSITIVITY_MULTIFLIER * SCROLL_SPEED_FACTOR);
+    Vec3 strayed = glm::conjugate(Owner().Rotation()) * (wanted - home);
+    for (const int axis : {0, 1})
+        if (reach[axis] > 0) strayed[axis] = std::clamp(strayed[axis], -reach[axis], reach[axis]);
+    Owner().SetPosition(home + Owner().Rotation() * strayed);
 }
 
 }  // namespace lantern

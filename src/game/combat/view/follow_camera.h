@@ -13,7 +13,10 @@ public:
     static constexpr float CAMERA_SCROLL_SENSITIVITY_MULTIFLIER = 0.1F;
     static constexpr float SCROLL_SPEED_FACTOR = 1.5F;
 
-    FIELDS(FollowCamera, Component)
+    /// How far the view may stray from where the scene put it, along the camera's own sideways and upward axes, so
+    /// that a long drag cannot leave the battlefield behind. A zero side is not bounded.
+    Vec2 reach{0, 0};
+    FIELDS(FollowCamera, Component, reach)
 
 protected:
     void Start() override;
@@ -21,6 +24,8 @@ protected:
 
 private:
     Ref<Camera> cam;
+    /// Where the scene put the camera.
+    Vec3 home;
     Vec2 mouseDownPos;
     /// One millimetre.
     float MINIMUM_SCROLL_START_DRAG_DISTANCE_THRESHOLD = 0;
