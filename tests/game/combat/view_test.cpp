@@ -79,14 +79,16 @@ TEST_F(CombatViewTest, TextsStandOverTheirCharacterWhileTheBattleIsInView) {
     EXPECT_THAT(Texts(), IsEmpty());
 }
 
-TEST_F(CombatViewTest, FloatingTextsNeverCoverOneAnother) {
-    // Each as it is drawn, once it has swollen and before it shrinks.
+TEST_F(CombatViewTest, FloatingTextsNeverCoverOneAnotherNorRunTogether) {
+    // Each as it is drawn, once it has swollen and before it shrinks, with half a space on either side: two texts on
+    // one line with less between them read as one word.
     const auto boxes = [] {
         std::vector<Rect> placed;
         for (const auto& spawned : TextMeshValue::Pool().Spawned()) {
             const TextMesh& mesh = *spawned.As<TextMeshValue>()->textMesh;
-            const Vec2 half = TextLayout(mesh.text, {.fontSize = mesh.fontSize, .bold = true}).Size() *
-                              Vec2(mesh.Owner().WorldScale()) * 0.5F;
+            Vec2 half = TextLayout(mesh.text, {.fontSize = mesh.fontSize, .bold = true}).Size() *
+                        Vec2(mesh.Owner().WorldScale()) * 0.5F;
+            half.x += half.y * 0.25F;
             placed.push_back({Vec2(mesh.Owner().Position()) - half, Vec2(mesh.Owner().Position()) + half});
         }
         return placed;
@@ -107,7 +109,17 @@ TEST_F(CombatViewTest, FloatingTextsNeverCoverOneAnother) {
         }
         RunSeconds(0.15);
     };
-    for (const auto& [show, count] : {std::pair<std::function<void(bool)>, std::size_t>(blows, 6), {rewards, 6}}) {
+    // A shield that soaks up a volley, and blows that miss, in the same moments.
+    const auto words = [&](bool) {
+        for (int blow = 0; blow < 3; ++blow) {
+            TextMeshValue::ShowWord(*Body(foe), "흡수", TextMeshValue::kGreen);
+            TextMeshValue::ShowWord(*Body(foe), blow == 1 ? "회피" : "흡수", TextMeshValue::kRed);
+            RunSeconds(0.05);
+        }
+        RunSeconds(0.1);
+    };
+    for (const auto& [show, count] :
+         {std::pair<std::function<void(bool)>, std::size_t>(blows, 6), {rewards, 6}, {words, 6}}) {
         for (const bool critical : {false, true}) {
             show(critical);
             for (int frame = 0; frame < 12; ++frame) {

@@ -197,8 +197,9 @@ void TextMeshValue::MakeRoom() {
         return std::max(0.0F, text.lifeTime - static_cast<float>(Time::Now() - text.spawnedAt_));
     };
     const Path path = CurrentPath();
-    // Outlines reach a little past the letters.
-    const Vec2 gap{size.y * 0.1F};
+    // Outlines reach a little past the letters, and texts side by side keep a word's space between them, or they
+    // read as one.
+    const Vec2 gap{size.y * 0.3F, size.y * 0.1F};
     const Vec2 step = size + 2.0F * gap;
     // A place's overlap with another text is as wide as its column allows and as high as its line does, so the
     // columns and the lines are measured apart and every place is summed up in one pass over the others.
