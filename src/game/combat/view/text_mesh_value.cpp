@@ -7,6 +7,7 @@
 #include "engine/ui/text_layout.h"
 #include "engine/ui/text_mesh.h"
 #include "game/combat/battlefield.h"
+#include "game/combat/view/keep_texts_clear.h"
 #include "game/foundation/rules/number_helper.h"
 
 namespace lantern {
@@ -243,6 +244,24 @@ void TextMeshValue::MakeRoom() {
                 if (height <= 0) continue;
                 for (std::size_t column = 0; column < kAside.size(); ++column) {
                     if (widths[column] > 0) covered[line][column] += widths[column] * height;
+                }
+            }
+        }
+    }
+    // The HUD's pieces over the battlefield stay where they are for the whole rise.
+    for (const Rect& area : KeepTextsClear::Areas()) {
+        if (anyPlace.Intersect(area).IsEmpty()) continue;
+        const float rise = left(*this);
+        if (rise != mineFor) std::tie(mine, mineFor) = std::pair(TrackFor(path, rise, size), rise);
+        for (const Rect& mineThen : mine) {
+            for (int line = 0; line < kLines; ++line) {
+                const float height = glm::min(mineThen.max.y + lines[line] + gap.y, area.max.y) -
+                                     glm::max(mineThen.min.y + lines[line] - gap.y, area.min.y);
+                if (height <= 0) continue;
+                for (std::size_t column = 0; column < kAside.size(); ++column) {
+                    const float width = glm::min(mineThen.max.x + columns[column] + gap.x, area.max.x) -
+                                        glm::max(mineThen.min.x + columns[column] - gap.x, area.min.x);
+                    if (width > 0) covered[line][column] += width * height;
                 }
             }
         }
