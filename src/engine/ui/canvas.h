@@ -9,7 +9,7 @@ namespace lantern {
 class Canvas : public Component, public Placement {
 public:
     Vec2 reference{1280, 720};
-    /// A higher one is drawn later and touched first.
+    /// A higher one is drawn later and touched first. A negative one lies under the text meshes, the others over them.
     int order = 0;
     FIELDS(Canvas, Component, reference, order)
 

@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/running.h"
 #include "engine/scene/screen.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text_mesh.h"
 #include "engine/ui/ui_tree.h"
@@ -14,8 +15,17 @@ namespace lantern {
 void UiPainter::Draw(const Underlay* underlay) {
     const Vec2 size = Screen::Current().Size();
     batch_.Begin(glm::ortho(0.0F, size.x, 0.0F, size.y));
+    // Canvases of a negative order belong to the world, as the bars that follow its characters do: the text meshes
+    // go over them, and every other canvas over the text meshes.
+    const std::vector<UiNode> nodes = ShownUiNodes();
+    const auto inWorld = std::ranges::find_if(nodes, [](const UiNode& node) {
+        const auto* canvas = node.object->Parent() ? nullptr : node.object->GetComponent<Canvas>().Get();
+        return canvas && canvas->order >= 0;
+    });
+    DrawCanvases({nodes.begin(), inWorld});
+    batch_.Clip(std::nullopt);
     DrawTextMeshes();
-    DrawCanvases();
+    DrawCanvases({inWorld, nodes.end()});
     batch_.End(underlay);
 }
 
@@ -35,11 +45,11 @@ void UiPainter::DrawTextMeshes() {
     }
 }
 
-void UiPainter::DrawCanvases() {
+void UiPainter::DrawCanvases(std::span<const UiNode> nodes) {
     const Screen& screen = Screen::Current();
     std::optional<Rect> scissor;
     float pixelsPerUnit = 1;
-    for (const UiNode& node : ShownUiNodes()) {
+    for (const UiNode& node : nodes) {
         // Pictures are rasterised for the canvas's scale, not for that of an object which pops or pulses.
         if (!node.object->Parent()) pixelsPerUnit = screen.PixelsPerUnit() * node.object->LocalScale().x;
         if (node.tint.a <= 0 || node.clip.IsEmpty()) continue;

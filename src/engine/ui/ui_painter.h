@@ -1,10 +1,14 @@
 #pragma once
 
+#include <span>
+
 #include "engine/ui/paint/quad_batch.h"
+#include "engine/ui/ui_tree.h"
 
 namespace lantern {
 
-/// Draws the current scene's text meshes and then its canvases over the bound framebuffer.
+/// Draws the current scene's canvases of a negative order, its text meshes and then its other canvases over the
+/// bound framebuffer.
 /// A GL context must be current for as long as it lives.
 class UiPainter {
 public:
@@ -15,7 +19,7 @@ public:
 
 private:
     void DrawTextMeshes();
-    void DrawCanvases();
+    void DrawCanvases(std::span<const UiNode> nodes);
 
     QuadBatch batch_;
 };

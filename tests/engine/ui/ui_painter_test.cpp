@@ -40,6 +40,25 @@ Bar: {RectTransform: {anchor: bottomLeft, pos: [200, 0], size: 100}, Image: {col
     EXPECT_EQ(Pixel(275, 50), "00ff00");
 }
 
+TEST_F(UiPainterTest, TextMeshesLieOverTheWorldsCanvasesAndUnderTheOthers) {
+    LoadScene(R"(
+children:
+  Eye: {position: [640, 360, 0], Camera: {orthographic: true, orthographicSize: 360}}
+  Word: {position: [640, 360, 1], TextMesh: {text: ■, fontSize: 200, color: "#0f0"}}
+  Hud:
+    Canvas:
+    children:
+      Plate: {RectTransform: {anchor: bottomLeft, pos: [640, 0], size: [640, 720]}, Image: {color: "#f00"}}
+  Bars:
+    Canvas: {order: -1}
+    children:
+      Ground: {RectTransform: {anchor: bottomLeft, size: [1280, 720]}, Image: {color: "#00f"}})");
+    Paint();
+    EXPECT_EQ(Pixel(100, 100), "0000ff");
+    EXPECT_EQ(Pixel(620, 360), "00ff00");
+    EXPECT_EQ(Pixel(660, 360), "ff0000");
+}
+
 TEST_F(UiPainterTest, ASlicedSpriteKeepsItsCornersAndAnotherItsShape) {
     LoadCanvas(R"(
 Sliced: {RectTransform: {anchor: bottomLeft, size: [600, 200]}, Image: {sprite: Images/UI/Round}}

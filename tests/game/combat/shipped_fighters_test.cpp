@@ -238,7 +238,7 @@ TEST(ShippedFighters, ACrowdedMeleeKeepsItsTextsWhereTheyStood) {
     }
     // Enough at once that many must be moved aside.
     EXPECT_GT(texts, 20U) << texts;
-    EXPECT_EQ(fingerprint, 13678079402793703550ULL);
+    EXPECT_EQ(fingerprint, 14593239733620717383ULL);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/animation/animation.h"
 #include "engine/animation/animator.h"
+#include "engine/assets/resources.h"
 #include "engine/render/camera.h"
 #include "engine/scene/input.h"
 #include "engine/scene/screen.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/text_mesh.h"
 #include "game/combat/combat_fixture.h"
 #include "game/combat/view/gauge_bar.h"
+#include "game/combat/view/keep_texts_clear.h"
 #include "game/combat/view/position_follower.h"
 #include "game/combat/view/text_mesh_value.h"
 
@@ -26,6 +28,19 @@ protected:
     }
 
     static Vec2 OnScreen(Vec3 world) { return Camera::Main()->WorldToScreenPoint(world); }
+
+    /// Each floating text as it is drawn, once it has swollen and before it shrinks, with `space` more on either side.
+    static std::vector<Rect> Drawn(float space = 0) {
+        std::vector<Rect> placed;
+        for (const auto& spawned : TextMeshValue::Pool().Spawned()) {
+            const TextMesh& mesh = *spawned.As<TextMeshValue>()->textMesh;
+            Vec2 half = TextLayout(mesh.text, {.fontSize = mesh.fontSize, .bold = true}).Size() *
+                        Vec2(mesh.Owner().WorldScale()) * 0.5F;
+            half.x += half.y * space;
+            placed.push_back({Vec2(mesh.Owner().Position()) - half, Vec2(mesh.Owner().Position()) + half});
+        }
+        return placed;
+    }
 
     Fighter foe = Spawn(1, {-3, 0, 0});
 };
@@ -79,18 +94,9 @@ TEST_F(CombatViewTest, TextsStandOverTheirCharacterWhileTheBattleIsInView) {
     EXPECT_THAT(Texts(), IsEmpty());
 }
 
-TEST_F(CombatViewTest, FloatingTextsNeverCoverOneAnother) {
-    // Each as it is drawn, once it has swollen and before it shrinks.
-    const auto boxes = [] {
-        std::vector<Rect> placed;
-        for (const auto& spawned : TextMeshValue::Pool().Spawned()) {
-            const TextMesh& mesh = *spawned.As<TextMeshValue>()->textMesh;
-            const Vec2 half = TextLayout(mesh.text, {.fontSize = mesh.fontSize, .bold = true}).Size() *
-                              Vec2(mesh.Owner().WorldScale()) * 0.5F;
-            placed.push_back({Vec2(mesh.Owner().Position()) - half, Vec2(mesh.Owner().Position()) + half});
-        }
-        return placed;
-    };
+TEST_F(CombatViewTest, FloatingTextsNeverCoverOneAnotherNorRunTogether) {
+    // With half a space on either side: two texts on one line with less between them read as one word.
+    const auto boxes = [] { return Drawn(0.25F); };
     const auto blows = [&](bool critical) {
         info->isCritical = critical;
         for (int blow = 0; blow < 6; ++blow) {
@@ -107,7 +113,17 @@ TEST_F(CombatViewTest, FloatingTextsNeverCoverOneAnother) {
         }
         RunSeconds(0.15);
     };
-    for (const auto& [show, count] : {std::pair<std::function<void(bool)>, std::size_t>(blows, 6), {rewards, 6}}) {
+    // A shield that soaks up a volley, and blows that miss, in the same moments.
+    const auto words = [&](bool) {
+        for (int blow = 0; blow < 3; ++blow) {
+            TextMeshValue::ShowWord(*Body(foe), "흡수", TextMeshValue::kGreen);
+            TextMeshValue::ShowWord(*Body(foe), blow == 1 ? "회피" : "흡수", TextMeshValue::kRed);
+            RunSeconds(0.05);
+        }
+        RunSeconds(0.1);
+    };
+    for (const auto& [show, count] :
+         {std::pair<std::function<void(bool)>, std::size_t>(blows, 6), {rewards, 6}, {words, 6}}) {
         for (const bool critical : {false, true}) {
             show(critical);
             for (int frame = 0; frame < 12; ++frame) {
@@ -123,6 +139,31 @@ TEST_F(CombatViewTest, FloatingTextsNeverCoverOneAnother) {
             RunSeconds(2);
             foe->Reset();
         }
+    }
+}
+
+TEST_F(CombatViewTest, FloatingTextsKeepOutOfThePiecesOfTheHudOverTheBattlefield) {
+    // A plaque just above the foe and to its right, into which its numbers would rise.
+    const Vec2 head = OnScreen({-3, 1.3F, 0});
+    const Rect plaque{head + Vec2(10, 30), head + Vec2(200, 80)};
+    Define("Test/Plaque", fmt::format("{{RectTransform: {{anchor: bottomLeft, pos: [{}, {}], size: [{}, {}]}}, "
+                                      "KeepTextsClear: }}",
+                                      plaque.min.x, plaque.min.y, plaque.Size().x, plaque.Size().y));
+    GameObject& piece = Instantiate(Resources::Load<KeepTextsClear>("Test/Plaque"))->Owner();
+    piece.SetParent(scene.Find("CanvasOverlay"));
+    for (const bool shown : {true, false}) {
+        piece.SetActive(shown);
+        for (int blow = 0; blow < 3; ++blow) {
+            Hit(foe, foe, 123);
+            RunSeconds(0.05);
+        }
+        bool under = false;
+        for (int frame = 0; frame < 40; ++frame) {
+            for (const Rect& box : Drawn()) under = under || !box.Intersect(plaque).IsEmpty();
+            RunFrames();
+        }
+        EXPECT_EQ(under, !shown) << (shown ? "shown" : "hidden");
+        RunSeconds(2);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/text_layout.h"
 #include "engine/ui/text_mesh.h"
 #include "game/combat/battlefield.h"
+#include "game/combat/view/keep_texts_clear.h"
 #include "game/foundation/rules/number_helper.h"
 
 namespace lantern {
@@ -197,8 +198,9 @@ void TextMeshValue::MakeRoom() {
         return std::max(0.0F, text.lifeTime - static_cast<float>(Time::Now() - text.spawnedAt_));
     };
     const Path path = CurrentPath();
-    // Outlines reach a little past the letters.
-    const Vec2 gap{size.y * 0.1F};
+    // Outlines reach a little past the letters, and texts side by side keep a word's space between them, or they
+    // read as one.
+    const Vec2 gap{size.y * 0.3F, size.y * 0.1F};
     const Vec2 step = size + 2.0F * gap;
     // A place's overlap with another text is as wide as its column allows and as high as its line does, so the
     // columns and the lines are measured apart and every place is summed up in one pass over the others.
@@ -242,6 +244,24 @@ void TextMeshValue::MakeRoom() {
                 if (height <= 0) continue;
                 for (std::size_t column = 0; column < kAside.size(); ++column) {
                     if (widths[column] > 0) covered[line][column] += widths[column] * height;
+                }
+            }
+        }
+    }
+    // The HUD's pieces over the battlefield stay where they are for the whole rise.
+    for (const Rect& area : KeepTextsClear::Areas()) {
+        if (anyPlace.Intersect(area).IsEmpty()) continue;
+        const float rise = left(*this);
+        if (rise != mineFor) std::tie(mine, mineFor) = std::pair(TrackFor(path, rise, size), rise);
+        for (const Rect& mineThen : mine) {
+            for (int line = 0; line < kLines; ++line) {
+                const float height = glm::min(mineThen.max.y + lines[line] + gap.y, area.max.y) -
+                                     glm::max(mineThen.min.y + lines[line] - gap.y, area.min.y);
+                if (height <= 0) continue;
+                for (std::size_t column = 0; column < kAside.size(); ++column) {
+                    const float width = glm::min(mineThen.max.x + columns[column] + gap.x, area.max.x) -
+                                        glm::max(mineThen.min.x + columns[column] - gap.x, area.min.x);
+                    if (width > 0) covered[line][column] += width * height;
                 }
             }
         }

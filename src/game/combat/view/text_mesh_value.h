@@ -44,7 +44,8 @@ protected:
     void OnEnable() override;
 
 private:
-    /// Moves the text clear of the others that are up, so that the numbers of a crowded melee stay readable.
+    /// Moves the text clear of the others that are up, so that the numbers of a crowded melee stay readable, and of
+    /// the HUD's pieces over the battlefield (`KeepTextsClear`).
     void MakeRoom();
     /// Its size once it has swollen.
     Vec2 RestSize() const;
