@@ -8,7 +8,9 @@
 #include <sys/socket.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <thread>
 
 #include "platform/curl_http_client.h"
@@ -108,8 +110,35 @@ TEST_F(ServerProcessTest, BadBodiesAreRefusedAndTheServerGoesOn) {
     EXPECT_EQ(Post("/checkRewardAd").At("success"), Json(true));
 }
 
-TEST_F(ServerProcessTest, SilentConnectionsKeepNoOneWaitingAndAreClosed) {
-    // Each stops somewhere in a request, or before one.
+TEST_F(ServerProcessTest, SilentAndSlowConnectionsKeepNoOneWaitingAndAreClosed) {
+    // Each slow one sends a byte now and then, more often than the silence limit, and never ends its request: in the
+    // request line, in a header, or in the body.
+    const std::string_view slowBeginnings[] = {
+        "POST /",
+        "POST /newLogin HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Wait: ",
+        "POST /newLogin HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 1000\r\n\r\n{\"userId\":\"",
+    };
+    std::vector<FileDescriptor> slow;
+    for (int count = 0; count < 36; ++count) slow.push_back(Connect(server.Port(), slowBeginnings[count % 3]));
+    std::vector<std::optional<std::chrono::seconds>> slowLasted(slow.size());
+    std::jthread dripping([&](const std::stop_token& stop) {
+        const auto opened = std::chrono::steady_clock::now();
+        for (auto now = opened; !stop.stop_requested() && now < opened + 30s; now = std::chrono::steady_clock::now()) {
+            for (std::size_t index = 0; index < slow.size(); ++index) {
+                if (slowLasted[index]) continue;
+                pollfd wait{.fd = slow[index].Number(), .events = POLLIN, .revents = 0};
+                char byte = 'a';
+                if (poll(&wait, 1, 0) == 0)
+                    send(slow[index].Number(), &byte, 1, MSG_NOSIGNAL);
+                else if (recv(slow[index].Number(), &byte, 1, 0) <= 0)
+                    slowLasted[index] = std::chrono::duration_cast<std::chrono::seconds>(now - opened);
+            }
+            if (std::ranges::all_of(slowLasted, [](const auto& lasted) { return lasted.has_value(); })) return;
+            std::this_thread::sleep_for(1s);
+        }
+    });
+
+    // Each silent one stops somewhere in a request, or before one.
     const std::string_view beginnings[] = {
         "",
         "POST /newLogin HTTP/1.1\r\nHost: 127.0.0.1\r\n",
@@ -127,21 +156,30 @@ TEST_F(ServerProcessTest, SilentConnectionsKeepNoOneWaitingAndAreClosed) {
     ASSERT_EQ(login.error, "");
     EXPECT_EQ(Json::Parse(login.body).At("success"), Json(true));
 
-    // A kept connection that pauses between its requests is still served.
+    // A kept connection that pauses between its requests is still served, for longer than any one request may take.
     const std::string request =
         fmt::format("POST /checkRewardAd HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n\r\n{}",
                     envelope.Dump().size(), envelope.Dump());
     const FileDescriptor kept = Connect(server.Port(), request);
-    for (int round = 0; round < 2; ++round) {
+    for (int round = 0; round < 5; ++round) {
         char reply[4096];
         ASSERT_GT(recv(kept.Number(), reply, sizeof reply, 0), 0) << round;
         EXPECT_THAT(std::string(reply, 15), testing::StartsWith("HTTP/1.1 200")) << round;
-        std::this_thread::sleep_for(1s);
+        if (round == 4) break;
+        std::this_thread::sleep_for(3s);
         send(kept.Number(), request.data(), request.size(), MSG_NOSIGNAL);
     }
 
     const auto deadline = std::chrono::steady_clock::now() + 20s;
     for (const FileDescriptor& socket : silent) ASSERT_TRUE(ClosedUnanswered(socket, deadline)) << &socket - &silent[0];
+
+    // Outliving the silence limit shows that the bytes kept them from looking silent.
+    dripping.join();
+    for (std::size_t index = 0; index < slow.size(); ++index) {
+        ASSERT_TRUE(slowLasted[index]) << index << " is still open";
+        EXPECT_GT(*slowLasted[index], 6s) << index;
+        EXPECT_LT(*slowLasted[index], 15s) << index;
+    }
 }
 
 TEST_F(ServerProcessTest, TheControlChannelPlansRefusalsAndPushes) {

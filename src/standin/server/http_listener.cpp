@@ -3,11 +3,66 @@
 #include <arpa/inet.h>
 #include <microhttpd.h>
 #include <netinet/in.h>
+#include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <list>
 
 #include "standin/server/game_server.h"
 
 namespace lantern::standin {
+
+using Clock = std::chrono::steady_clock;
+
+/// When each open connection's current request began: when the connection opened, or when its previous request
+/// ended. They are kept in that order, so the first is always the first to run out.
+struct RequestDeadlines {
+    /// Long enough for any request of the game's own client, even on a kept connection that waited its longest before
+    /// it; a client that sends a byte now and then is never silent, so it is this that closes it.
+    static constexpr auto kRequestTime = std::chrono::seconds(10);
+
+    struct Connection {
+        int socket;
+        Clock::time_point began;
+        std::list<Connection*>::iterator place;
+    };
+    std::list<Connection*> order;
+
+    Connection* Open(int socket, Clock::time_point now) {
+        auto* connection = new Connection{.socket = socket, .began = now, .place = {}};
+        connection->place = order.insert(order.end(), connection);
+        return connection;
+    }
+
+    void Restart(Connection& connection, Clock::time_point now) {
+        order.splice(order.end(), order, connection.place);
+        connection.began = now;
+    }
+
+    void Close(Connection* connection) {
+        order.erase(connection->place);
+        delete connection;
+    }
+
+    /// Ends the sockets of the connections whose request has run out of time; the library then finds them ended and
+    /// closes them itself. Gives the milliseconds until the next runs out, or -1 for none.
+    int EndOverdue(Clock::time_point now) {
+        while (!order.empty() && order.front()->began + kRequestTime <= now) {
+            shutdown(order.front()->socket, SHUT_RDWR);
+            // Ended again later should it still be open then.
+            Restart(*order.front(), now);
+        }
+        if (order.empty()) return -1;
+        const auto left = order.front()->began + kRequestTime - now;
+        return static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(left).count());
+    }
+};
+
 namespace {
 
 constexpr std::size_t kLargestBody = 64 * 1024;
@@ -53,9 +108,26 @@ MHD_Result Receive(void* server, MHD_Connection* connection, const char* path, c
     return Answer(connection, static_cast<GameServer*>(server)->Handle(path, incoming->body, key ? key : ""));
 }
 
-void Forget(void*, MHD_Connection*, void** request, MHD_RequestTerminationCode) {
+/// A request has ended, answered or not, and the connection's next one begins.
+void Forget(void* deadlines, MHD_Connection* connection, void** request, MHD_RequestTerminationCode) {
     delete static_cast<Incoming*>(*request);
     *request = nullptr;
+    const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT);
+    if (info && info->socket_context)
+        static_cast<RequestDeadlines*>(deadlines)->Restart(
+            *static_cast<RequestDeadlines::Connection*>(info->socket_context), Clock::now());
+}
+
+/// The library tells of each connection it opens and closes; the socket is closed only after this is told.
+void Notice(void* deadlines, MHD_Connection* connection, void** context, MHD_ConnectionNotificationCode code) {
+    auto& each = *static_cast<RequestDeadlines*>(deadlines);
+    if (code == MHD_CONNECTION_NOTIFY_STARTED) {
+        *context =
+            each.Open(MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd, Clock::now());
+    } else if (*context) {
+        each.Close(static_cast<RequestDeadlines::Connection*>(*context));
+        *context = nullptr;
+    }
 }
 
 /// Bound here rather than by the library, which would let a second server share the port.
@@ -80,20 +152,54 @@ int PortOf(const FileDescriptor& socket) {
 
 }  // namespace
 
-HttpListener::HttpListener(GameServer& server, int port) : socket_(Listen(port)), port_(PortOf(socket_)) {
-    // One thread waits on every connection at once, so that silent ones keep no one else waiting; actions run one at
-    // a time in any case.
-    daemon_ = MHD_start_daemon(MHD_USE_EPOLL_INTERNAL_THREAD | MHD_USE_ITC, 0, nullptr, nullptr, &Receive, &server,
-                               MHD_OPTION_LISTEN_SOCKET, socket_.Number(), MHD_OPTION_CONNECTION_TIMEOUT,
-                               kSilentSeconds, MHD_OPTION_CONNECTION_LIMIT, kConnections, MHD_OPTION_NOTIFY_COMPLETED,
-                               &Forget, nullptr, MHD_OPTION_END);
+HttpListener::HttpListener(GameServer& server, int port)
+    : socket_(Listen(port)),
+      port_(PortOf(socket_)),
+      stop_(eventfd(0, EFD_CLOEXEC)),
+      deadlines_(std::make_unique<RequestDeadlines>()) {
+    if (!stop_.IsOpen()) throw Error("the server cannot listen on port {}", port_);
+    // The library runs on our own thread rather than one of its own, so that the deadlines are kept by the thread that
+    // opens and closes the connections: a socket is then ended only while its connection is open, never once its
+    // number may have gone to another.
+    daemon_ =
+        MHD_start_daemon(MHD_USE_EPOLL, 0, nullptr, nullptr, &Receive, &server, MHD_OPTION_LISTEN_SOCKET,
+                         socket_.Number(), MHD_OPTION_CONNECTION_TIMEOUT, kSilentSeconds, MHD_OPTION_CONNECTION_LIMIT,
+                         kConnections, MHD_OPTION_NOTIFY_COMPLETED, &Forget, deadlines_.get(),
+                         MHD_OPTION_NOTIFY_CONNECTION, &Notice, deadlines_.get(), MHD_OPTION_END);
     if (!daemon_) throw Error("the server cannot listen on port {}", port_);
+    thread_ = std::thread(&HttpListener::Serve, this);
 }
 
 HttpListener::~HttpListener() {
+    const std::uint64_t one = 1;
+    [[maybe_unused]] const auto written = write(stop_.Number(), &one, sizeof one);
+    // Stopped first, as the library's closing calls back into the deadlines.
+    thread_.join();
     // Handed back first, as the socket is ours to close.
     MHD_quiesce_daemon(daemon_);
     MHD_stop_daemon(daemon_);
+}
+
+// One thread waits on every connection at once, so that silent and slow ones keep no one else waiting; actions run one
+// at a time in any case.
+void HttpListener::Serve() {
+    pollfd waits[] = {
+        {.fd = MHD_get_daemon_info(daemon_, MHD_DAEMON_INFO_EPOLL_FD)->epoll_fd, .events = POLLIN, .revents = 0},
+        {.fd = stop_.Number(), .events = POLLIN, .revents = 0},
+    };
+    int untilOverdue = -1;
+    while (true) {
+        int wait = untilOverdue;
+        MHD_UNSIGNED_LONG_LONG libraryWait = 0;
+        if (MHD_get_timeout(daemon_, &libraryWait) == MHD_YES) {
+            const int library = static_cast<int>(std::min<MHD_UNSIGNED_LONG_LONG>(libraryWait, INT_MAX));
+            wait = wait < 0 ? library : std::min(wait, library);
+        }
+        poll(waits, std::size(waits), wait);
+        if (waits[1].revents != 0) return;
+        MHD_run(daemon_);
+        untilOverdue = deadlines_->EndOverdue(Clock::now());
+    }
 }
 
 }  // namespace lantern::standin

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <thread>
+
 #include "platform/files.h"
 
 struct MHD_Daemon;
@@ -7,6 +10,7 @@ struct MHD_Daemon;
 namespace lantern::standin {
 
 class GameServer;
+struct RequestDeadlines;
 
 /// Serves the game server's actions over HTTP on the loopback address, on a thread of its own, while it lives.
 class HttpListener {
@@ -20,9 +24,16 @@ public:
     int Port() const { return port_; }
 
 private:
+    /// Waits on every connection at once, runs the library's work, and ends the requests that have run out of time.
+    void Serve();
+
     FileDescriptor socket_;
     int port_;
+    /// Written to end the serving thread.
+    FileDescriptor stop_;
+    std::unique_ptr<RequestDeadlines> deadlines_;
     MHD_Daemon* daemon_ = nullptr;
+    std::thread thread_;
 };
 
 }  // namespace lantern::standin
