@@ -60,9 +60,9 @@ void ReadFingers(Input& input, const Screen& screen) {
 
 }  // namespace
 
-glm::ivec2 FittedWindowSize(glm::ivec2 wanted, glm::ivec2 usable) {
+glm::ivec2 FittedWindowSize(glm::ivec2 wanted, glm::ivec2 usable, bool grow) {
     wanted = glm::max(wanted, 1);
-    if (usable.x <= 0 || usable.y <= 0 || (wanted.x <= usable.x && wanted.y <= usable.y)) return wanted;
+    if (usable.x <= 0 || usable.y <= 0 || (!grow && wanted.x <= usable.x && wanted.y <= usable.y)) return wanted;
     const double scale = std::min(static_cast<double>(usable.x) / wanted.x, static_cast<double>(usable.y) / wanted.y);
     return glm::max(glm::ivec2(glm::floor(glm::dvec2(wanted) * scale)), 1);
 }
@@ -97,7 +97,8 @@ Window::Window(const std::string& title, std::optional<glm::ivec2> chosenSize)
     const glm::ivec2 own = Screen().pixels;
     SDL_Rect usable{0, 0, 0, 0};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 0, 0};
-    const glm::ivec2 size = FittedWindowSize(chosenSize.value_or(own), {usable.w, usable.h});
+    // The game's own shape fills what the desktop leaves; a size that the player chose is kept where it fits.
+    const glm::ivec2 size = FittedWindowSize(chosenSize.value_or(own), {usable.w, usable.h}, !chosenSize);
     const glm::ivec2 place = usable.w > 0 ? glm::ivec2(usable.x, usable.y) + (glm::ivec2(usable.w, usable.h) - size) / 2
                                           : glm::ivec2(SDL_WINDOWPOS_CENTERED);
     window_.reset(SDL_CreateWindow(title.c_str(), place.x, place.y, size.x, size.y,

@@ -14,16 +14,17 @@ namespace lantern {
 struct Input;
 struct Screen;
 
-/// The size a window opens at: `wanted`, or the largest of its shape that fits in `usable`.
-glm::ivec2 FittedWindowSize(glm::ivec2 wanted, glm::ivec2 usable);
+/// The size a window opens at: the largest of `wanted`'s shape that fits in `usable`, or with `grow` false `wanted`
+/// itself where it fits. An unknown usable area leaves `wanted` as it is.
+glm::ivec2 FittedWindowSize(glm::ivec2 wanted, glm::ivec2 usable, bool grow);
 
 /// The desktop window, with an OpenGL ES 3 context that is current for as long as it lives, unless it is lent to
 /// another thread.
 /// The mouse stands in for a finger and Escape for the back key.
 class Window {
 public:
-    /// Opens at `chosenSize`, or else at the game's own size, made smaller to fit the display's usable area, and
-    /// centred there. Throws, in one plain line, when there is no display.
+    /// Opens at `chosenSize`, made smaller where it does not fit the display's usable area, or else at the largest size
+    /// of the game's own shape that fits there; centred there. Throws, in one plain line, when there is no display.
     explicit Window(const std::string& title, std::optional<glm::ivec2> chosenSize = {});
     ~Window();
     Window(const Window&) = delete;
