@@ -3,8 +3,10 @@
 
 #include "engine/core/record_json.h"
 #include "game/character/rules/account_stats.h"
+#include "game/character/rules/adventure_rules.h"
 #include "game/character/rules/battle_user_info.h"
 #include "game/character/rules/stat_sheet.h"
+#include "game/foundation/rules/tables/adventure_csv_data.h"
 #include "game/foundation/rules/tables/character_csv_data.h"
 #include "game/modes/rules/opponent.h"
 #include "game/modes/rules/ranking_rows.h"
@@ -69,6 +71,26 @@ TEST_F(PvpActions, OpponentsAreNearThePlayersPowerAndStayUntilChangedOrFought) {
         Fight(0, 0);
         EXPECT_NE(Accepted("/getPVPDetail").At("pvpUser2").At("teamCharacters"),
                   second.At("pvpUser2").At("teamCharacters"));
+    }
+}
+
+TEST_F(PvpActions, OpponentsTakeTheirBonusesFromThePlayersBonusAdventuresAlone) {
+    // The advanced account has bought its paying adventures far up, and its bonus ones not at all.
+    Join("advanced");
+    Edit([](UserInfo& info) {
+        for (const auto& character : info.myCharacters) {
+            for (const auto& adventure : character->adventures) {
+                if (!IsRewardAdventure(AdventureCsvData::dict.At(adventure->uniqueId))) adventure->level = 3;
+            }
+        }
+    });
+    const auto opponent = FromJson<BattleUserInfo>(Accepted("/getPVPDetail").At("pvpUser1"));
+    for (const auto& girl : opponent.teamCharacters) {
+        for (const auto& adventure : girl->adventures) {
+            if (adventure->state == AdventureState::Lock) continue;
+            const AdventureCsvData& row = AdventureCsvData::dict.At(adventure->uniqueId);
+            EXPECT_EQ(adventure->level, std::min(3, row.maxUpgrade)) << adventure->uniqueId;
+        }
     }
 }
 

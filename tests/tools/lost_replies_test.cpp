@@ -97,7 +97,7 @@ TEST(LostReplies, LeaveTheGameAndTheServerAgreeingWithEverythingPaidAndChargedOn
          true,
          {"tap CharactersFrame/*/Cell", "scroll-to CharactersFrame/*/Cell nth 1", "tap CharactersFrame/*/Cell nth 1",
           "tap AdventureTab", "tap \"훈련 시작\""}},
-        {"/completeAdventure", false, {"wait 40"}},
+        {"/completeAdventure", false, {"wait 85"}},
         {"/completeAdventureNow",
          false,
          {"tap \"명상\" in AdventureView/List", "tap \"훈련 시작\"", "tap PopupAdventureConfirm/*/Confirm",

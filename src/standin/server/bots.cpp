@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/character/rules/account_stats.h"
+#include "game/character/rules/adventure_rules.h"
 #include "game/character/rules/stat_sheet.h"
 #include "game/foundation/rules/game_const.h"
 #include "game/foundation/rules/list_extensions.h"
@@ -54,8 +55,11 @@ BotGirl Resembling(const CharacterInfo& model, std::string uniqueId, int seed) {
     for (const auto& item : model.equippedItems) girl.itemGrade = std::max(girl.itemGrade, item ? item->grade : 0);
     for (const auto& rune : model.runes) girl.runeLevel += rune->level;
     girl.runeLevel /= GameConst::RuneMaxCount;
-    for (const auto& adventure : model.adventures)
-        girl.adventureLevel = std::max(girl.adventureLevel, adventure->level);
+    // Only the adventures that raise a bonus make her stronger; those run for a reward are levelled for their pay.
+    for (const auto& adventure : model.adventures) {
+        const AdventureCsvData* row = AdventureCsvData::dict.Find(adventure->uniqueId);
+        if (row && !IsRewardAdventure(*row)) girl.adventureLevel = std::max(girl.adventureLevel, adventure->level);
+    }
     return girl;
 }
 

@@ -1,6 +1,9 @@
 #include "standin/server/new_account.h"
 
+#include "game/character/rules/account_stats.h"
+#include "game/character/rules/adventure_rules.h"
 #include "game/foundation/rules/game_const.h"
+#include "game/foundation/rules/tables/adventure_csv_data.h"
 #include "game/foundation/rules/tables/artifact_csv_data.h"
 #include "game/foundation/rules/tables/pet_csv_data.h"
 #include "game/profile/rules/calendar.h"
@@ -29,6 +32,9 @@ struct Preset {
     double wealth;
     /// The adventure that runs on each character who has it.
     std::string_view running;
+    /// Its adventures whose pay grows with their level have every level that cost no more than this many wins of
+    /// its stage, as a player who kept them worth running would have bought.
+    double winsPerAdventureLevel = 0;
 };
 
 constexpr Preset kPresets[] = {
@@ -41,7 +47,8 @@ constexpr Preset kPresets[] = {
      .itemGrade = 3,
      .collected = 4,
      .wealth = 100,
-     .running = "mining"},
+     .running = "mining",
+     .winsPerAdventureLevel = 6},
 };
 
 void Collect(UserInfo& info, int count) {
@@ -66,6 +73,21 @@ void StartRunning(UserInfo& info, std::string_view adventureId, DateTime now) {
     }
 }
 
+void RaiseAdventures(UserInfo& info, double wins) {
+    const UserStats stats = AccountStats(info);
+    const double budget = wins * StagePay(info, TOLReward::Type::gold, info.clearedStageNum, Boost::Ignored);
+    for (const auto& character : info.myCharacters) {
+        for (const auto& adventure : character->adventures) {
+            const AdventureCsvData* row = AdventureCsvData::dict.Find(adventure->uniqueId);
+            if (!row || !IsRewardAdventure(*row) || row->rewardIncreaseType1 != TOLReward::IncreaseType::pow ||
+                adventure->state == AdventureState::Lock)
+                continue;
+            while (adventure->level < row->maxUpgrade && AdventureUpgradePrice(*row, adventure->level, stats) <= budget)
+                ++adventure->level;
+        }
+    }
+}
+
 void Grow(Call& call, const Preset& preset) {
     using enum TOLReward::Type;
     UserInfo& info = call.Info();
@@ -76,6 +98,7 @@ void Grow(Call& call, const Preset& preset) {
     for (const auto& character : info.myCharacters)
         TrainCharacter(*character, call.dice, preset.level, preset.grade, preset.itemGrade);
     Collect(info, preset.collected);
+    RaiseAdventures(info, preset.winsPerAdventureLevel);
     StartRunning(info, preset.running, call.now);
 
     for (int index = 0; index < 10; ++index) {

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <map>
+
 #include "game/character/rules/adventure_rules.h"
 #include "game/character/rules/growth_rules.h"
 #include "game/character/rules/item_tables.h"
@@ -13,6 +16,7 @@
 #include "game/foundation/rules/tables/quest_csv_data.h"
 #include "game/foundation/rules/tables/shop_csv_data.h"
 #include "game/foundation/rules/tables/talent_csv_data.h"
+#include "game/modes/rules/stage_rewards.h"
 #include "platform/settings.h"
 
 namespace lantern {
@@ -73,6 +77,23 @@ TEST_F(ShippedTables, AnAdventuresPayGrowsAtLeastAsFastAsItsPrice) {
         if (IsRewardAdventure(row) && row.rewardIncreaseType1 == TOLReward::IncreaseType::pow) {
             EXPECT_GE(row.rewardIncrease1, row.increasePrice) << id;
         }
+    }
+}
+
+TEST_F(ShippedTables, AnAdventureBoughtUpWithTheStagesGoldKeepsPaceWithWhatTheyPayOfItsKind) {
+    // Gold buys log(1.5) / log(increasePrice) levels for each stage, and so many levels must raise the pay at least as
+    // much as a stage raises what a win pays of the same kind, or the adventure falls out of sight far along.
+    using enum TOLReward::Type;
+    const auto growth = [](double (*pay)(int)) { return std::pow(pay(200) / pay(100), 1.0 / 100); };
+    const std::map<TOLReward::Type, double> stageGrowth{
+        {gold, growth(StageGold)}, {exp, growth(StageExp)}, {allExp, growth(StageExp)}, {ingot, growth(StageIngot)}};
+    for (const auto& [id, row] : AdventureCsvData::dict) {
+        const auto stage = stageGrowth.find(row.rewardType1);
+        if (!IsRewardAdventure(row) || row.rewardIncreaseType1 != TOLReward::IncreaseType::pow ||
+            stage == stageGrowth.end())
+            continue;
+        const double levelsPerStage = std::log(growth(StageGold)) / std::log(row.increasePrice);
+        EXPECT_GE(std::pow(row.rewardIncrease1, levelsPerStage), stage->second) << id;
     }
 }
 

@@ -71,15 +71,16 @@ TEST_F(AdventureViewTest, TheButtonsFollowKindStateAndLevel) {
 }
 
 TEST_F(AdventureViewTest, ARunCountsRealSecondsAndLeavesAnotherGirlsPanelAlone) {
+    // At level 31 a run takes 80 seconds.
     Tap("Actions/Start");
     game.Wait(5);
-    EXPECT_THAT(view.textProgressTime->text, testing::MatchesRegex("남은시간 00분1[45]초"));
+    EXPECT_THAT(view.textProgressTime->text, testing::MatchesRegex("남은시간 01분1[45]초"));
     EXPECT_EQ(view.baseButton->textProgressTime->text, view.textProgressTime->text);
 
     Select("Archer");
     game.Wait(2);
-    EXPECT_EQ(view.textProgressTime->text, "00분20초");
-    EXPECT_EQ(view.baseButton->textProgressTime->text, "00분20초");
+    EXPECT_EQ(view.textProgressTime->text, "01분20초");
+    EXPECT_EQ(view.baseButton->textProgressTime->text, "01분20초");
 }
 
 TEST_F(AdventureViewTest, ARefusalBringsBackTheStateAndTheButtons) {
@@ -136,17 +137,19 @@ TEST_F(AdventureViewTest, TheGatesRefuseJustBelowWhatIsNeeded) {
     const int level = std::exchange(girl.level, 1);
     refuses(*view.popupAdventureUpgrade, "아린의 레벨을 더 올려야 합니다.");
     girl.level = level;
-    Give(Json::Object({{"gold", 99}}));
+    const double price = earning.GetUpgradePrice();
+    Give(Json::Object({{"gold", price - 1}}));
     refuses(*view.popupAdventureUpgrade, "골드가 부족합니다.");
-    Give(Json::Object({{"gold", 100}}));
+    Give(Json::Object({{"gold", price}}));
     Tap("PopupAdventureUpgrade/*/Confirm");
 
+    Give(Json::Object({{"dia", 1000}}));
     Tap("Actions/UpgradeNow");
     girl.adventureUpgradeNowCount = 5;
     refuses(*view.popupAdventureUpgradeNow, "더 이상 즉시완료 할 수 없습니다.");
     girl.adventureUpgradeNowCount = 4;
     Tap("PopupAdventureUpgradeNow/*/Confirm");
-    EXPECT_EQ(earning.adventureInfo->level, 2);
+    EXPECT_EQ(earning.adventureInfo->level, 32);
     EXPECT_EQ(earning.adventureInfo->state, Progress);
 }
 
