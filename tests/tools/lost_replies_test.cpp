@@ -84,14 +84,19 @@ TEST(LostReplies, LeaveTheGameAndTheServerAgreeingWithEverythingPaidAndChargedOn
         {"/resetCharacter",
          false,
          {"tap SkillTab", "tap EvolutionTab", "tap Potions/Reset", "tap PopupReset/*/Confirm"}},
+        {"/evolveCharacter",
+         false,
+         {"tap Soul/Upgrade", "tap PopupSoulUpgrade/*/Confirm", "tap Evolve", "tap PopupEvolve/*/Confirm"}},
         // Pets and artifacts.
         {"/upgradePet", true, {"tap PetButton", "tap Actions/Upgrade", "tap PopupPetUpgrade/*/Confirm"}},
         {"/buyPetFragment", true, {"tap PetButton", "tap Actions/Buy", "tap Stone10"}},
         {"/lottoPet", true, {"tap PetButton", "tap Pouch/Lotto", "tap PopupPetLotto/*/Confirm"}},
+        {"/changePetSelect", true, {"tap PetButton", "tap Grid/Slot4", "tap Actions/ChangeSelect", "tap Trade5"}},
         {"/createArtifact", true, {"tap ArtifactButton", "tap Workshop/Create"}},
         {"/upgradeArtifact",
          true,
          {"tap ArtifactButton", "tap \"스테이지 골드\" in ArtifactFrame", "tap ArtifactFrame/*/Upgrade"}},
+        {"/evolveArtifact", false, {"see \"레벨 10/10\" in ArtifactFrame", "tap ArtifactFrame/*/Evolve"}},
         // Adventures.
         {"/startAdventure",
          true,
@@ -104,6 +109,7 @@ TEST(LostReplies, LeaveTheGameAndTheServerAgreeingWithEverythingPaidAndChargedOn
           "tap Actions/CompleteNow", "tap PopupAdventureCompleteNow/*/Confirm"}},
         {"/startUpgradeAdventure", false, {"tap Actions/Upgrade", "tap PopupAdventureUpgrade/*/Confirm"}},
         {"/upgradeAdventureNow", false, {"tap Actions/UpgradeNow", "tap PopupAdventureUpgradeNow/*/Confirm"}},
+        {"/completeUpgradeAdventure", false, {"tap Actions/Upgrade", "tap PopupAdventureUpgrade/*/Confirm", "wait 25"}},
         // PVP and the dungeons.
         {"/getPVPDetail", true, {"tap BattlePVPButton"}},
         {"/changePVPList", false, {"tap \"목록 변경\"", "tap PopupChangeList/*/Confirm"}},
@@ -112,9 +118,18 @@ TEST(LostReplies, LeaveTheGameAndTheServerAgreeingWithEverythingPaidAndChargedOn
         {"/refillBattleTicket",
          true,
          {"clock +40m", "until PopupOffLineReward/Frame", "tap \"확인\" in PopupOffLineReward", "wait 3"}},
+        // Spends the ticket that came back, since a purchase fills them all.
+        {"/buyBattleTicket",
+         true,
+         {"tap BattlePVPButton", "tap Card1/Start", "tap \"포기\"", "tap \"포기하기\"",
+          "until \"패배\" in BattleResultFrame", "back", "tap BattlePVPButton", "tap Card2/Start",
+          "tap PopupRefillTicket/*/Confirm"}},
         {"/endDungeon",
          true,
          {"tap DungeonButton", "tap \"던전 6\"", "tap \"입장\"", "tap \"포기\"", "tap \"포기하기\""}},
+        {"/getDefenseReward",
+         true,
+         {"tap DungeonButton", "tap \"디펜스 시작\"", "until DungeonDefenseResultFrame/Frame 900", "tap exp/Claim"}},
         // The product shop, mail and chat.
         {"/checkRewardAd", true, {"tap ShopButton", "tap \"광고보기\""}},
         {"/buyProduct", false, {"wait 6", "tap \"보상 받기\""}},
@@ -140,6 +155,14 @@ TEST(LostReplies, LeaveTheGameAndTheServerAgreeingWithEverythingPaidAndChargedOn
         {"/calcPVPResult", true, {"wait 50", "clock 22:59:50", "until PopupOffLineReward/Frame", "back", "wait 20"}},
     };
 
+    // A five-star pet with spare fragments to trade, and the stage gold artifact a level short of its grade's top.
+    const Json fiveStarPet = Json::Parse(R"([{"uniqueId": "Fox", "upgrade": 1, "fragmentCount": 60},
+        {"uniqueId": "Owl", "upgrade": 1, "fragmentCount": 60}, {"uniqueId": "Cat", "upgrade": 1, "fragmentCount": 60},
+        {"uniqueId": "Turtle", "upgrade": 5, "fragmentCount": 60}])");
+    const Json nearlyTopArtifact = Json::Parse(R"({"GoldenWick": {"uniqueId": "GoldenWick", "level": 9, "grade": 1},
+        "OldJournal": {"uniqueId": "OldJournal", "level": 2, "grade": 1},
+        "SmithTongs": {"uniqueId": "SmithTongs", "level": 2, "grade": 1},
+        "CourierBag": {"uniqueId": "CourierBag", "level": 2, "grade": 1}})");
     Playthrough game({.account = "advanced"});
     game.Server().EditAccount(game.UserId(), Json::Object({{"dia", 1'000'000},
                                                            {"stone", 100'000},
@@ -150,7 +173,10 @@ TEST(LostReplies, LeaveTheGameAndTheServerAgreeingWithEverythingPaidAndChargedOn
                                                            {"artifactFragment", 1e9},
                                                            {"runeCoin", 1e9},
                                                            {"dungeonTicket", 10},
-                                                           {"battleTicket", 1}}));
+                                                           {"battleTicket", 1},
+                                                           {"defenseTicket", 2},
+                                                           {"myPets", fiveStarPet},
+                                                           {"artifacts", nearlyTopArtifact}}));
     lantern::Run run{.game = game};
     const auto play = [&](const char* text) {
         const ScenarioLine line = ReadStep(text);
