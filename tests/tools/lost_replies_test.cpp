@@ -109,7 +109,11 @@ TEST(LostReplies, LeaveTheGameAndTheServerAgreeingWithEverythingPaidAndChargedOn
           "tap Actions/CompleteNow", "tap PopupAdventureCompleteNow/*/Confirm"}},
         {"/startUpgradeAdventure", false, {"tap Actions/Upgrade", "tap PopupAdventureUpgrade/*/Confirm"}},
         {"/upgradeAdventureNow", false, {"tap Actions/UpgradeNow", "tap PopupAdventureUpgradeNow/*/Confirm"}},
-        {"/completeUpgradeAdventure", false, {"tap Actions/Upgrade", "tap PopupAdventureUpgrade/*/Confirm", "wait 25"}},
+        // A bonus adventure that is still at its first level takes 20 s to raise.
+        {"/completeUpgradeAdventure",
+         false,
+         {"scroll-to \"무기 연마\" in AdventureView/List", "tap \"무기 연마\" in AdventureView/List",
+          "tap Actions/Upgrade", "tap PopupAdventureUpgrade/*/Confirm", "wait 25"}},
         // PVP and the dungeons.
         {"/getPVPDetail", true, {"tap BattlePVPButton"}},
         {"/changePVPList", false, {"tap \"목록 변경\"", "tap PopupChangeList/*/Confirm"}},
