@@ -22,13 +22,8 @@ MATCHER_P(Looks, hex, "") {
     return std::max({std::abs(off.r), std::abs(off.g), std::abs(off.b), std::abs(off.a)}) < 0.03F;
 }
 
-/// Looks straight down on a ball that floats over the middle of a green floor, at 100 pixels to a unit.
-/// The sun shines from the left, 45 degrees high.
-class FrameRendererTest : public SceneTest {
-protected:
-    void SetUp() override {
-        Screen::Current().pixels = {600, 600};
-        LoadScene(R"(
+/// The camera over the floor and the sun of the scenes below.
+constexpr std::string_view kView = R"(
 children:
   Camera:
     position: [0, 10, 0]
@@ -37,6 +32,15 @@ children:
   Sun:
     rotation: [45, 90, 0]
     Light: {color: [0.6, 0.6, 0.6], ambient: [0.4, 0.4, 0.4], shadows: Hard, shadowColor: "#333"}
+)";
+
+/// Looks straight down on a ball that floats over the middle of a green floor, at 100 pixels to a unit.
+/// The sun shines from the left, 45 degrees high.
+class FrameRendererTest : public SceneTest {
+protected:
+    void SetUp() override {
+        Screen::Current().pixels = {600, 600};
+        LoadScene(std::string(kView) + R"(
   Floor:
     layer: 3
     MeshRenderer: {model: {grid: [5, 5, 1, 1], color: "#0f0"}, materials: [Unlit]}
@@ -94,15 +98,7 @@ children:
 }
 
 TEST_F(FrameRendererTest, ARendererPreparedOnAnotherThreadDrawsTheSameFramesAndPreparingDrawsNothing) {
-    LoadScene(R"(
-children:
-  Camera:
-    position: [0, 10, 0]
-    rotation: [90, 0, 0]
-    Camera: {orthographic: true, orthographicSize: 3, background: "#00f"}
-  Sun:
-    rotation: [45, 90, 0]
-    Light: {color: [0.6, 0.6, 0.6], ambient: [0.4, 0.4, 0.4], shadows: Hard, shadowColor: "#333"}
+    LoadScene(std::string(kView) + R"(
   Floor:
     MeshRenderer: {model: {grid: [5, 5, 1, 1], color: "#0f0"}, materials: [Unlit]}
   Ball:
