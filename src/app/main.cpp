@@ -191,7 +191,7 @@ void RunFrames(GameSession& session, Window& window, DesktopLinks& links, bool r
                 start->Step("first drawing");
                 start->Log();
                 start.reset();
-                // What the start built and let go goes back to the system: 4 to 6 MB. It takes 2 to 3 ms, so it waits
+                // What the start built and let go goes back to the system, some 5 MB. It takes 2 to 3 ms, so it waits
                 // until the first frame is on screen.
                 GiveBackFreedMemory();
             }
