@@ -23,6 +23,7 @@
 #include "engine/scene/screen.h"
 #include "platform/curl_http_client.h"
 #include "platform/platform.h"
+#include "platform/renderer_tuning.h"
 #include "platform/url.h"
 #include "platform/window.h"
 #include "standin/server_process.h"
@@ -190,6 +191,9 @@ void RunFrames(GameSession& session, Window& window, DesktopLinks& links, bool r
                 start->Step("first drawing");
                 start->Log();
                 start.reset();
+                // What the start built and let go goes back to the system, some 5 MB. It takes 2 to 3 ms, so it waits
+                // until the first frame is on screen.
+                GiveBackFreedMemory();
             }
         }
         if (report) report->Add(began, Clock::now(), !hidden);

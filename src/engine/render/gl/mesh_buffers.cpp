@@ -99,10 +99,6 @@ void MeshBuffer::Draw(Part part) const {
     geometry_.DrawTriangles(0, part == Part::Body ? bodyCount_ : solidCount_);
 }
 
-const MeshBuffer& MeshBuffers::Of(const std::shared_ptr<const Mesh>& mesh) {
-    return buffers_.try_emplace(mesh, *mesh).first->second;
-}
-
 void MeshBuffers::DropUnused() {
     std::erase_if(buffers_, [](const auto& entry) { return entry.first.expired(); });
 }
