@@ -91,6 +91,9 @@ Json GameServer::RefusalReply(std::string_view reason) {
 }
 
 DateTime GameServer::Now() const {
+    if (sharedClock_) {
+        if (const auto now = sharedClock_->Get()) return ToGameTime(*now);
+    }
     return ToGameTime(clock_ ? *clock_ : WallClock::Now());
 }
 
@@ -161,6 +164,11 @@ void GameServer::RaisePlannedRefusal(std::string_view path, bool polled) {
 void GameServer::SetClock(DateTime now) {
     const std::lock_guard lock(mutex_);
     clock_ = now;
+}
+
+void GameServer::FollowClock(const SharedClock& clock) {
+    const std::lock_guard lock(mutex_);
+    sharedClock_ = &clock;
 }
 
 void GameServer::SetSeed(int seed) {
