@@ -24,11 +24,8 @@ void GaugeBar::Awake() {
 
 void GaugeBar::Follow() {
     const auto camera = Camera::Main();
-    if (!camera || !character_) return;
-    // Most frames the bar is already there: its character stands and strikes under a still camera. Placing it
-    // anyway would only work out the same local position again, through its parents.
-    const Vec3 target(Vec2(camera->WorldToScreenPoint(character_->Position() + offSet)), 0);
-    if (Owner().Position() != target) Owner().SetPosition(target);
+    if (camera && character_)
+        Owner().SetPosition({Vec2(camera->WorldToScreenPoint(character_->Position() + offSet)), 0});
 }
 
 }  // namespace lantern
