@@ -133,9 +133,10 @@ Window::Window(const std::string& title, std::optional<glm::ivec2> chosenSize, c
 }
 
 void Window::FitFrame(const DesktopBox& usable, glm::ivec2 wanted, glm::ivec2 asked, bool grow) {
-    // The desktop frames a window as it shows it, so its frame is known only now; where there is none, or the desktop
-    // does not tell, the window stays as it opened, and so does a size that the desktop chose in place of the one
-    // asked.
+    // The desktop frames a window as it shows it, and tells the frame in an event, so it is known only once the events
+    // are read (they stay queued for `Poll`). Where there is none, or the desktop does not tell, the window stays as it
+    // opened, and so does a size that the desktop chose in place of the one asked.
+    SDL_PumpEvents();
     WindowFrame frame;
     if (SDL_GetWindowBordersSize(window_.get(), &frame.top, &frame.left, &frame.bottom, &frame.right) != 0) return;
     glm::ivec2 opened{0};
@@ -203,7 +204,7 @@ void Window::Handle(const SDL_Event& event, Input& input, const Screen& screen) 
     switch (event.type) {
         case SDL_QUIT: closeRequested_ = true; break;
         case SDL_WINDOWEVENT:
-            // Only the player and the desktop resize the window: the game never does.
+            // Only a size that the player or the desktop gave is told so, not the one the game gave it for its frame.
             if (event.window.event == SDL_WINDOWEVENT_RESIZED) resized_ = true;
             break;
         case SDL_MOUSEMOTION: movePointer(event.motion.x, event.motion.y); break;
