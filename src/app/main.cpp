@@ -183,7 +183,13 @@ void RunFrames(GameSession& session, Window& window, DesktopLinks& links, bool r
         const bool hidden = window.IsHidden();
         if (!hidden) {
             if (start) start->Step("first update");
-            if (!renderer) renderer = making.Take();
+            if (!renderer) {
+                // The interface's pictures are rasterised while the renderer may still be in the making.
+                QuadBatch::Foresight foreseen;
+                Contain("drawing", [&] { foreseen = FrameRenderer::Foresee(); });
+                renderer = making.Take();
+                renderer->Expect(std::move(foreseen));
+            }
             Contain("drawing", [&] { renderer->Draw(); });
             window.Present();
             if (start) {
