@@ -1,5 +1,6 @@
 // lantern: the game in a desktop window.
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
@@ -196,6 +197,9 @@ void RunFrames(GameSession& session, Window& window, DesktopLinks& links, bool r
                 start->Step("first drawing");
                 start->Log();
                 start.reset();
+                // The scene was loaded on a thread of its own, whose heap keeps what the loading freed, which
+                // this thread cannot use: it goes back now rather than staying with the process.
+                malloc_trim(0);
             }
         }
         if (report) report->Add(began, Clock::now(), !hidden);
