@@ -125,25 +125,29 @@ Window::Window(const std::string& title, std::optional<glm::ivec2> chosenSize, c
                                    SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
     if (!context_) throw Error("a window with OpenGL ES 3 cannot be opened: {}", SDL_GetError());
-    FitFrame(usable, wanted, size, !chosenSize);
-    const glm::ivec2 least = glm::min(own / 2, glm::ivec2(PointsOf(window_.get())));
-    SDL_SetWindowMinimumSize(window_.get(), least.x, least.y);
+    FitFrame(usable, wanted, size, !chosenSize, own / 2);
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
 }
 
-void Window::FitFrame(const DesktopBox& usable, glm::ivec2 wanted, glm::ivec2 asked, bool grow) {
+void Window::FitFrame(const DesktopBox& usable, glm::ivec2 wanted, glm::ivec2 asked, bool grow, glm::ivec2 least) {
     // The desktop frames a window as it shows it, and tells the frame in an event, so it is known only once the events
     // are read (they stay queued for `Poll`). Where there is none, or the desktop does not tell, the window stays as it
     // opened, and so does a size that the desktop chose in place of the one asked.
     SDL_PumpEvents();
     WindowFrame frame;
-    if (SDL_GetWindowBordersSize(window_.get(), &frame.top, &frame.left, &frame.bottom, &frame.right) != 0) return;
     glm::ivec2 opened{0};
     SDL_GetWindowSize(window_.get(), &opened.x, &opened.y);
-    const glm::ivec2 size = FittedWindowSize(wanted, usable, frame, grow);
-    if (opened != asked || size == asked) return;
-    SDL_SetWindowSize(window_.get(), size.x, size.y);
+    const bool framed =
+        SDL_GetWindowBordersSize(window_.get(), &frame.top, &frame.left, &frame.bottom, &frame.right) == 0 &&
+        frame.top + frame.left + frame.bottom + frame.right > 0 && opened == asked;
+    const glm::ivec2 size = framed ? FittedWindowSize(wanted, usable, frame, grow) : asked;
+    // Set first: a desktop may take the new least size as a new size as well.
+    least = glm::min(least, size);
+    SDL_SetWindowMinimumSize(window_.get(), least.x, least.y);
+    if (!framed) return;
+    if (size != asked) SDL_SetWindowSize(window_.get(), size.x, size.y);
+    // Centred with its frame, which the desktop hung from where the window alone would have been centred.
     if (const auto corner = PlacedWindowCorner(size, usable, frame))
         SDL_SetWindowPosition(window_.get(), corner->x, corner->y);
 }

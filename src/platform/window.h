@@ -85,8 +85,8 @@ private:
     };
 
     /// Makes the window smaller where it and the frame that the desktop gave it overhang `usable`; `asked` is the size
-    /// it was opened with, for `wanted`.
-    void FitFrame(const DesktopBox& usable, glm::ivec2 wanted, glm::ivec2 asked, bool grow);
+    /// it was opened with, for `wanted`. It can be made no smaller than `least`, or than it is if it is smaller still.
+    void FitFrame(const DesktopBox& usable, glm::ivec2 wanted, glm::ivec2 asked, bool grow, glm::ivec2 least);
     void Handle(const SDL_Event& event, Input& input, const Screen& screen);
     void FollowTextFocus(const Input& input, const Screen& screen);
 
