@@ -31,6 +31,19 @@ constexpr std::array<Style, 6> kStyles{{
     {"Prefabs/UI/TextMeshShield", 10, 1},
 }};
 
+/// Four numbers worked out at once, each exactly as it would be alone.
+using Lanes = float __attribute__((vector_size(4 * sizeof(float))));
+using LaneMask = std::int32_t __attribute__((vector_size(4 * sizeof(float))));
+
+/// The lesser and the greater of each pair, as `glm::min` and `glm::max` choose them.
+Lanes Least(Lanes first, Lanes second) {
+    return second < first ? second : first;
+}
+
+Lanes Most(Lanes first, Lanes second) {
+    return first < second ? second : first;
+}
+
 struct TextStage {
     Ref<GameObject> parentObject;
     Ref<Camera> textMeshCamera;
@@ -213,13 +226,24 @@ void TextMeshValue::MakeRoom() {
     const auto [leftmost, rightmost] = std::ranges::minmax(columns);
     const auto [lowest, highest] = std::ranges::minmax(lines);
     const Rect anyPlace{myReach.min + Vec2(leftmost, lowest) - gap, myReach.max + Vec2(rightmost, highest) + gap};
-    std::array<std::array<float, kAside.size()>, kLines> covered{};
+    // The overlaps with the other texts, four lines at a time: the first four, then the fifth in every lane.
+    const Lanes lowLines{lines[0], lines[1], lines[2], lines[3]};
+    const Lanes highLines = Lanes{} + lines[4];
+    const Lanes sideways{columns[0], columns[1], columns[2], columns[2]};
+    // Apart rather than in an array, so that they stay in registers.
+    struct ColumnCover {
+        Lanes low{};
+        Lanes high{};
+    };
+    ColumnCover middle;
+    ColumnCover before;
+    ColumnCover after;
     Track mine;
     float mineFor = -1;
     for (const auto& spawned : Pool().Spawned()) {
         // The pool of this class holds nothing else.
-        const auto text = Ref<TextMeshValue>::Unchecked(spawned);
-        if (!text || text.Get() == this || text->textMesh->text.empty()) continue;
+        const auto* text = static_cast<const TextMeshValue*>(spawned.Target());
+        if (!text || text == this || text->textMesh->text.empty()) continue;
         const Vec2 theirSize = text->RestSize();
         const Path theirPath = text->CurrentPath();
         const float together = std::min(left(*this), left(*text));
@@ -230,22 +254,37 @@ void TextMeshValue::MakeRoom() {
         for (int moment = 0; moment < kMoments; ++moment) {
             const Rect& mineThen = mine[moment];
             const Rect& theirsThen = theirs[moment];
-            std::array<float, kAside.size()> widths{};
-            bool anyWide = false;
-            for (std::size_t column = 0; column < kAside.size(); ++column) {
-                widths[column] = glm::min(mineThen.max.x + columns[column] + gap.x, theirsThen.max.x) -
-                                 glm::max(mineThen.min.x + columns[column] - gap.x, theirsThen.min.x);
-                anyWide = anyWide || widths[column] > 0;
-            }
-            if (!anyWide) continue;
-            for (int line = 0; line < kLines; ++line) {
-                const float height = glm::min(mineThen.max.y + lines[line] + gap.y, theirsThen.max.y) -
-                                     glm::max(mineThen.min.y + lines[line] - gap.y, theirsThen.min.y);
-                if (height <= 0) continue;
-                for (std::size_t column = 0; column < kAside.size(); ++column) {
-                    if (widths[column] > 0) covered[line][column] += widths[column] * height;
-                }
-            }
+            const Lanes widths = Least(mineThen.max.x + sideways + gap.x, Lanes{} + theirsThen.max.x) -
+                                 Most(mineThen.min.x + sideways - gap.x, Lanes{} + theirsThen.min.x);
+            const LaneMask wide = widths > 0;
+            if (!(wide[0] | wide[1] | wide[2])) continue;
+            const auto heightsFrom = [&](Lanes offsets) {
+                return Least(mineThen.max.y + offsets + gap.y, Lanes{} + theirsThen.max.y) -
+                       Most(mineThen.min.y + offsets - gap.y, Lanes{} + theirsThen.min.y);
+            };
+            const Lanes lowHeights = heightsFrom(lowLines);
+            const Lanes highHeights = heightsFrom(highLines);
+            const LaneMask lowHigh = ~(lowHeights <= 0);
+            const LaneMask highHigh = ~(highHeights <= 0);
+            // Where a place does not overlap it adds nothing, which leaves its sum as it was to the last bit, and no
+            // branch for each place, which a crowd makes hard to foresee.
+            const auto add = [&](ColumnCover& cover, int column) {
+                const Lanes width = Lanes{} + widths[column];
+                const LaneMask columnWide = LaneMask{} + wide[column];
+                cover.low += (columnWide & lowHigh) ? width * lowHeights : Lanes{};
+                cover.high += (columnWide & highHigh) ? width * highHeights : Lanes{};
+            };
+            add(middle, 0);
+            add(before, 1);
+            add(after, 2);
+        }
+    }
+    const std::array byColumn{middle, before, after};
+    std::array<std::array<float, kAside.size()>, kLines> covered{};
+    for (int line = 0; line < kLines; ++line) {
+        for (std::size_t column = 0; column < kAside.size(); ++column) {
+            const ColumnCover& cover = byColumn[column];
+            covered[line][column] = line < 4 ? cover.low[line] : cover.high[0];
         }
     }
     // The HUD's pieces over the battlefield stay where they are for the whole rise.
