@@ -56,10 +56,16 @@ struct TextStage {
             canvas = Scene::Current().Find("CanvasOverlay");
             textMeshCamera = parentObject->GetComponent<Camera>();
         }
-        parentObject->SetPosition(canvas->Position());
-        parentObject->SetLocalScale(canvas->LocalScale());
-        textMeshCamera->orthographicSize = canvas->Position().y;
+        const Vec3 position = canvas->Position();
+        const Vec3 scale = canvas->LocalScale();
+        if (position != parentObject->Position() || scale != parentObject->LocalScale()) ++fit;
+        parentObject->SetPosition(position);
+        parentObject->SetLocalScale(scale);
+        textMeshCamera->orthographicSize = position.y;
     }
+
+    /// Counts the times that the text camera has moved, which moves every text on the screen.
+    std::uint64_t fit = 0;
 };
 
 }  // namespace
@@ -190,6 +196,16 @@ TextMeshValue::Track TextMeshValue::TrackFor(const Path& path, float together, V
     return places;
 }
 
+const TextMeshValue::Seen& TextMeshValue::SeenBy(std::uint64_t fit, float together) const {
+    const double now = Time::Now();
+    if (seen_.now != now || seen_.fit != fit) {
+        seen_ = {.now = now, .fit = fit, .size = RestSize(), .path = CurrentPath()};
+    }
+    if (seen_.reachFor != together)
+        std::tie(seen_.reach, seen_.reachFor) = std::pair(seen_.path.Reach(together, seen_.size), together);
+    return seen_;
+}
+
 const TextMeshValue::Track& TextMeshValue::KeptTrackFor(const Path& path, float together, Vec2 size) const {
     const double now = Time::Now();
     // A text taken from the pool again within the step is younger.
@@ -201,6 +217,9 @@ const TextMeshValue::Track& TextMeshValue::KeptTrackFor(const Path& path, float 
 }
 
 void TextMeshValue::MakeRoom() {
+    // It has been filled, scaled or taken again from the pool, and is about to move: the others see it anew.
+    seen_.now = -1;
+    const std::uint64_t fit = Scene::Current().Local<TextStage>().fit;
     // Texts rise at their own paces, and a faster one catches up with a slower one: each place is tried along both
     // paths, for as long as both last. The nearest free place wins, a few lines up or a text aside at most, to stay
     // by the character; with none free, the least covered one.
@@ -244,10 +263,11 @@ void TextMeshValue::MakeRoom() {
         // The pool of this class holds nothing else.
         const auto* text = static_cast<const TextMeshValue*>(spawned.Target());
         if (!text || text == this || text->textMesh->text.empty()) continue;
-        const Vec2 theirSize = text->RestSize();
-        const Path theirPath = text->CurrentPath();
         const float together = std::min(left(*this), left(*text));
-        if (anyPlace.Intersect(theirPath.Reach(together, theirSize)).IsEmpty()) continue;
+        const Seen& seen = text->SeenBy(fit, together);
+        if (anyPlace.Intersect(seen.reach).IsEmpty()) continue;
+        const Vec2 theirSize = seen.size;
+        const Path& theirPath = seen.path;
         // Texts spawned together last equally long, and stand next to each other in the pool.
         if (together != mineFor) std::tie(mine, mineFor) = std::pair(TrackFor(path, together, size), together);
         const Track& theirs = text->KeptTrackFor(theirPath, together, theirSize);
