@@ -1,5 +1,7 @@
 #include "game/combat/view/text_mesh_value.h"
 
+#include <bit>
+
 #include "engine/animation/animation.h"
 #include "engine/assets/resources.h"
 #include "engine/render/camera.h"
@@ -42,6 +44,15 @@ Lanes Least(Lanes first, Lanes second) {
 
 Lanes Most(Lanes first, Lanes second) {
     return first < second ? second : first;
+}
+
+Lanes Every(float value) {
+    return Lanes{value, value, value, value};
+}
+
+/// Each number where its lane of the mask is set, and nothing elsewhere.
+Lanes Only(Lanes values, LaneMask mask) {
+    return std::bit_cast<Lanes>(std::bit_cast<LaneMask>(values) & mask);
 }
 
 struct TextStage {
@@ -196,8 +207,7 @@ TextMeshValue::Track TextMeshValue::TrackFor(const Path& path, float together, V
     return places;
 }
 
-const TextMeshValue::Seen& TextMeshValue::SeenBy(std::uint64_t fit, float together) const {
-    const double now = Time::Now();
+const TextMeshValue::Seen& TextMeshValue::SeenBy(double now, std::uint64_t fit, float together) const {
     if (seen_.now != now || seen_.fit != fit) {
         seen_ = {.now = now, .fit = fit, .size = RestSize(), .path = CurrentPath()};
     }
@@ -206,8 +216,7 @@ const TextMeshValue::Seen& TextMeshValue::SeenBy(std::uint64_t fit, float togeth
     return seen_;
 }
 
-const TextMeshValue::Track& TextMeshValue::KeptTrackFor(const Path& path, float together, Vec2 size) const {
-    const double now = Time::Now();
+const TextMeshValue::Track& TextMeshValue::KeptTrackFor(double now, const Path& path, float together, Vec2 size) const {
     // A text taken from the pool again within the step is younger.
     if (kept_.now != now || kept_.age != path.age || kept_.together != together || kept_.size != size ||
         kept_.position != path.position || kept_.scale != path.scale || kept_.inside != path.inside) {
@@ -226,8 +235,9 @@ void TextMeshValue::MakeRoom() {
     constexpr std::array kAside{0.0F, -1.0F, 1.0F};
     constexpr int kLines = 5;
     const Vec2 size = RestSize();
-    const auto left = [](const TextMeshValue& text) {
-        return std::max(0.0F, text.lifeTime - static_cast<float>(Time::Now() - text.spawnedAt_));
+    const double now = Time::Now();
+    const auto left = [now](const TextMeshValue& text) {
+        return std::max(0.0F, text.lifeTime - static_cast<float>(now - text.spawnedAt_));
     };
     const Path path = CurrentPath();
     // Outlines reach a little past the letters, and texts side by side keep a word's space between them, or they
@@ -240,77 +250,80 @@ void TextMeshValue::MakeRoom() {
     std::array<float, kLines> lines{};
     for (std::size_t column = 0; column < kAside.size(); ++column) columns[column] = step.x * kAside[column];
     for (int line = 0; line < kLines; ++line) lines[line] = step.y * static_cast<float>(line);
-    const Rect myReach = path.Reach(left(*this), size);
+    const float myLeft = left(*this);
+    const Rect myReach = path.Reach(myLeft, size);
     // Every place lies in this box.
     const auto [leftmost, rightmost] = std::ranges::minmax(columns);
     const auto [lowest, highest] = std::ranges::minmax(lines);
     const Rect anyPlace{myReach.min + Vec2(leftmost, lowest) - gap, myReach.max + Vec2(rightmost, highest) + gap};
-    // The overlaps with the other texts, four lines at a time: the first four, then the fifth in every lane.
+    // The overlaps with the other texts, the three columns of a line at a time. The heights are worked out four
+    // lines at a time: the first four, then the fifth in every lane.
     const Lanes lowLines{lines[0], lines[1], lines[2], lines[3]};
-    const Lanes highLines = Lanes{} + lines[4];
+    const Lanes highLines = Every(lines[4]);
     const Lanes sideways{columns[0], columns[1], columns[2], columns[2]};
     // Apart rather than in an array, so that they stay in registers.
-    struct ColumnCover {
-        Lanes low{};
-        Lanes high{};
-    };
-    ColumnCover middle;
-    ColumnCover before;
-    ColumnCover after;
+    Lanes line0{}, line1{}, line2{}, line3{}, line4{};
     Track mine;
     float mineFor = -1;
+    // The edges of every place at each moment of its own track, worked out once for all the others.
+    struct Places {
+        Lanes right, left, lowTop, lowBottom, highTop, highBottom;
+    };
+    std::array<Places, kMoments> myPlaces{};
     for (const auto& spawned : Pool().Spawned()) {
         // The pool of this class holds nothing else.
         const auto* text = static_cast<const TextMeshValue*>(spawned.Target());
         if (!text || text == this || text->textMesh->text.empty()) continue;
-        const float together = std::min(left(*this), left(*text));
-        const Seen& seen = text->SeenBy(fit, together);
+        const float together = std::min(myLeft, left(*text));
+        const Seen& seen = text->SeenBy(now, fit, together);
         if (anyPlace.Intersect(seen.reach).IsEmpty()) continue;
-        const Vec2 theirSize = seen.size;
-        const Path& theirPath = seen.path;
         // Texts spawned together last equally long, and stand next to each other in the pool.
-        if (together != mineFor) std::tie(mine, mineFor) = std::pair(TrackFor(path, together, size), together);
-        const Track& theirs = text->KeptTrackFor(theirPath, together, theirSize);
+        if (together != mineFor) {
+            std::tie(mine, mineFor) = std::pair(TrackFor(path, together, size), together);
+            for (int moment = 0; moment < kMoments; ++moment) {
+                const Rect& mineThen = mine[moment];
+                myPlaces[moment] = {.right = mineThen.max.x + sideways + gap.x,
+                                    .left = mineThen.min.x + sideways - gap.x,
+                                    .lowTop = mineThen.max.y + lowLines + gap.y,
+                                    .lowBottom = mineThen.min.y + lowLines - gap.y,
+                                    .highTop = mineThen.max.y + highLines + gap.y,
+                                    .highBottom = mineThen.min.y + highLines - gap.y};
+            }
+        }
+        const Track& theirs = text->KeptTrackFor(now, seen.path, together, seen.size);
         for (int moment = 0; moment < kMoments; ++moment) {
-            const Rect& mineThen = mine[moment];
+            const Places& mineThen = myPlaces[moment];
             const Rect& theirsThen = theirs[moment];
-            const Lanes widths = Least(mineThen.max.x + sideways + gap.x, Lanes{} + theirsThen.max.x) -
-                                 Most(mineThen.min.x + sideways - gap.x, Lanes{} + theirsThen.min.x);
+            const Lanes theirTop = Every(theirsThen.max.y);
+            const Lanes theirBottom = Every(theirsThen.min.y);
+            const Lanes widths =
+                Least(mineThen.right, Every(theirsThen.max.x)) - Most(mineThen.left, Every(theirsThen.min.x));
+            const Lanes lowHeights = Least(mineThen.lowTop, theirTop) - Most(mineThen.lowBottom, theirBottom);
+            const Lanes highHeights = Least(mineThen.highTop, theirTop) - Most(mineThen.highBottom, theirBottom);
             const LaneMask wide = widths > 0;
-            if (!(wide[0] | wide[1] | wide[2])) continue;
-            const auto heightsFrom = [&](Lanes offsets) {
-                return Least(mineThen.max.y + offsets + gap.y, Lanes{} + theirsThen.max.y) -
-                       Most(mineThen.min.y + offsets - gap.y, Lanes{} + theirsThen.min.y);
-            };
-            const Lanes lowHeights = heightsFrom(lowLines);
-            const Lanes highHeights = heightsFrom(highLines);
             const LaneMask lowHigh = ~(lowHeights <= 0);
             const LaneMask highHigh = ~(highHeights <= 0);
             // Where a place does not overlap it adds nothing, which leaves its sum as it was to the last bit, and no
             // branch for each place, which a crowd makes hard to foresee.
-            const auto add = [&](ColumnCover& cover, int column) {
-                const Lanes width = Lanes{} + widths[column];
-                const LaneMask columnWide = LaneMask{} + wide[column];
-                cover.low += (columnWide & lowHigh) ? width * lowHeights : Lanes{};
-                cover.high += (columnWide & highHigh) ? width * highHeights : Lanes{};
+            const auto add = [&](Lanes& line, int lane) {
+                line += Only(widths * Every(lowHeights[lane]), wide & (LaneMask{} + lowHigh[lane]));
             };
-            add(middle, 0);
-            add(before, 1);
-            add(after, 2);
+            add(line0, 0);
+            add(line1, 1);
+            add(line2, 2);
+            add(line3, 3);
+            line4 += Only(widths * highHeights, wide & highHigh);
         }
     }
-    const std::array byColumn{middle, before, after};
     std::array<std::array<float, kAside.size()>, kLines> covered{};
+    const std::array byLine{line0, line1, line2, line3, line4};
     for (int line = 0; line < kLines; ++line) {
-        for (std::size_t column = 0; column < kAside.size(); ++column) {
-            const ColumnCover& cover = byColumn[column];
-            covered[line][column] = line < 4 ? cover.low[line] : cover.high[0];
-        }
+        for (std::size_t column = 0; column < kAside.size(); ++column) covered[line][column] = byLine[line][column];
     }
     // The HUD's pieces over the battlefield stay where they are for the whole rise.
     for (const Rect& area : KeepTextsClear::Areas()) {
         if (anyPlace.Intersect(area).IsEmpty()) continue;
-        const float rise = left(*this);
+        const float rise = myLeft;
         if (rise != mineFor) std::tie(mine, mineFor) = std::pair(TrackFor(path, rise, size), rise);
         for (const Rect& mineThen : mine) {
             for (int line = 0; line < kLines; ++line) {

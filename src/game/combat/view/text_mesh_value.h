@@ -70,7 +70,7 @@ private:
     /// Where it stands at each moment while both last.
     Track TrackFor(const Path& path, float together, Vec2 size) const;
     /// The same, kept while it is asked again within one step, as when several texts are spawned at once.
-    const Track& KeptTrackFor(const Path& path, float together, Vec2 size) const;
+    const Track& KeptTrackFor(double now, const Path& path, float together, Vec2 size) const;
 
     /// How the texts placed after it in the same frame see it: kept from the first of them until it is placed again,
     /// since a text only moves when it is spawned and placed, and the text camera only when the screen changes.
@@ -82,7 +82,7 @@ private:
         float reachFor = -1;
         Rect reach;
     };
-    const Seen& SeenBy(std::uint64_t fit, float together) const;
+    const Seen& SeenBy(double now, std::uint64_t fit, float together) const;
 
     std::vector<Ref<TextMesh>> textMeshOutlines;
     mutable Seen seen_;
