@@ -41,10 +41,6 @@ Quat LookRotation(Vec3 forward, Vec3 up) {
     return glm::quat_cast(glm::mat3(right, glm::cross(forward, right), forward));
 }
 
-float SqrLength(Vec3 vector) {
-    return vector.x * vector.x + vector.y * vector.y + vector.z * vector.z;
-}
-
 float Length(Vec3 vector) {
     return std::sqrt(SqrLength(vector));
 }

@@ -55,7 +55,10 @@ Quat AngleAxis(float degrees, Vec3 axis);
 
 float Length(Vec3 vector);
 float Distance(Vec3 from, Vec3 to);
-float SqrLength(Vec3 vector);
+/// Inline, because every search for the nearest asks it of every candidate.
+inline float SqrLength(Vec3 vector) {
+    return vector.x * vector.x + vector.y * vector.y + vector.z * vector.z;
+}
 /// Zero for a vector too short to have a direction.
 Vec3 Normalized(Vec3 vector);
 /// In degrees, 0 to 180. Zero when either has no direction.

@@ -142,6 +142,19 @@ TEST_F(CombatViewTest, FloatingTextsNeverCoverOneAnotherNorRunTogether) {
     }
 }
 
+TEST_F(CombatViewTest, TextsTakenAgainFromThePoolInTheSameFrameAreSeenWhereTheyStandNow) {
+    // One battle ends and another begins in the same frame. The texts handed out again stand over another character
+    // now, so the last word finds its own place free.
+    const Fighter far = Spawn(1, {3, 0, 0});
+    const auto word = [&](const Fighter& over) { TextMeshValue::ShowWord(*Body(over), "흡수", TextMeshValue::kGreen); };
+    for (int text = 0; text < 3; ++text) word(foe);
+    TextMeshValue::DisableAll();
+    for (const Fighter* over : {&far, &far, &far, static_cast<const Fighter*>(&foe)}) word(*over);
+    const auto& spawned = TextMeshValue::Pool().Spawned();
+    ASSERT_EQ(spawned.size(), 4U);
+    EXPECT_LT(glm::distance(Vec2(spawned[3]->Owner().Position()), OnScreen({-3, 2, 0})), 0.01F);
+}
+
 TEST_F(CombatViewTest, FloatingTextsKeepOutOfThePiecesOfTheHudOverTheBattlefield) {
     // A plaque just above the foe and to its right, into which its numbers would rise.
     const Vec2 head = OnScreen({-3, 1.3F, 0});

@@ -68,10 +68,10 @@ Skill::Usability Skill::CanSelectSkill(const ObjectList& seen) {
                                                                              : Usability::OutOfReach;
 }
 
-double Skill::SortKey(const GameObject& candidate, bool forSeeing) const {
+double Skill::SortKey(const GameObject& candidate, bool forSeeing, Vec3 from) const {
     switch (sortType) {
         case SortType::Distance: {
-            const float squared = SqrLength(candidate.Position() - owner->Position());
+            const float squared = SqrLength(candidate.Position() - from);
             if (!forSeeing || candidate.tag != "DistanceMod") return squared;
             const float nearer = std::max(std::sqrt(squared) - 1, 0.0F);
             return nearer * nearer;
@@ -88,8 +88,11 @@ bool Skill::SetTargets(const ObjectList& seen, const ObjectList* excluded, bool 
     if (wantsDead) targetSearcher.Search(&Owner(), Owner().Position(), targets);
     const double sign = sortOrder == SortOrder::Descending ? -1 : 1;
     tempEntities.clear();
-    for (const auto& candidate : wantsDead ? targets : seen) {
-        if (candidate) tempEntities.emplace_back(sign * SortKey(*candidate, forSeeing), candidate.Get());
+    const ObjectList& candidates = wantsDead ? targets : seen;
+    // The owner's place, read once for all of them.
+    const Vec3 from = sortType == SortType::Distance && !candidates.empty() ? owner->Position() : Vec3(0);
+    for (const auto& candidate : candidates) {
+        if (candidate) tempEntities.emplace_back(sign * SortKey(*candidate, forSeeing, from), candidate.Get());
     }
     if (sortType == SortType::Random) {
         ListExtensions::Shuffle(tempEntities);

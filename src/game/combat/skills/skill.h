@@ -114,7 +114,7 @@ private:
     static constexpr std::size_t kModifierTypes = 5;
 
     bool SetTargets(const ObjectList& seen, const ObjectList* excluded, bool forSeeing);
-    double SortKey(const GameObject& candidate, bool forSeeing) const;
+    double SortKey(const GameObject& candidate, bool forSeeing, Vec3 from) const;
     bool CheckDistanceToTarget() const;
     void Approach();
     void StartSkill();

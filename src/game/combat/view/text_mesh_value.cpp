@@ -1,5 +1,7 @@
 #include "game/combat/view/text_mesh_value.h"
 
+#include <bit>
+
 #include "engine/animation/animation.h"
 #include "engine/assets/resources.h"
 #include "engine/render/camera.h"
@@ -31,6 +33,28 @@ constexpr std::array<Style, 6> kStyles{{
     {"Prefabs/UI/TextMeshShield", 10, 1},
 }};
 
+/// Four numbers worked out at once, each exactly as it would be alone.
+using Lanes = float __attribute__((vector_size(4 * sizeof(float))));
+using LaneMask = std::int32_t __attribute__((vector_size(4 * sizeof(float))));
+
+/// The lesser and the greater of each pair, as `glm::min` and `glm::max` choose them.
+Lanes Least(Lanes first, Lanes second) {
+    return second < first ? second : first;
+}
+
+Lanes Most(Lanes first, Lanes second) {
+    return first < second ? second : first;
+}
+
+Lanes Every(float value) {
+    return Lanes{value, value, value, value};
+}
+
+/// Each number where its lane of the mask is set, and nothing elsewhere.
+Lanes Only(Lanes values, LaneMask mask) {
+    return std::bit_cast<Lanes>(std::bit_cast<LaneMask>(values) & mask);
+}
+
 struct TextStage {
     Ref<GameObject> parentObject;
     Ref<Camera> textMeshCamera;
@@ -43,10 +67,16 @@ struct TextStage {
             canvas = Scene::Current().Find("CanvasOverlay");
             textMeshCamera = parentObject->GetComponent<Camera>();
         }
-        parentObject->SetPosition(canvas->Position());
-        parentObject->SetLocalScale(canvas->LocalScale());
-        textMeshCamera->orthographicSize = canvas->Position().y;
+        const Vec3 position = canvas->Position();
+        const Vec3 scale = canvas->LocalScale();
+        if (position != parentObject->Position() || scale != parentObject->LocalScale()) ++fit;
+        parentObject->SetPosition(position);
+        parentObject->SetLocalScale(scale);
+        textMeshCamera->orthographicSize = position.y;
     }
+
+    /// Counts the times that the text camera has moved, which moves every text on the screen.
+    std::uint64_t fit = 0;
 };
 
 }  // namespace
@@ -177,8 +207,16 @@ TextMeshValue::Track TextMeshValue::TrackFor(const Path& path, float together, V
     return places;
 }
 
-const TextMeshValue::Track& TextMeshValue::KeptTrackFor(const Path& path, float together, Vec2 size) const {
-    const double now = Time::Now();
+const TextMeshValue::Seen& TextMeshValue::SeenBy(double now, std::uint64_t fit, float together) const {
+    if (seen_.now != now || seen_.fit != fit) {
+        seen_ = {.now = now, .fit = fit, .size = RestSize(), .path = CurrentPath()};
+    }
+    if (seen_.reachFor != together)
+        std::tie(seen_.reach, seen_.reachFor) = std::pair(seen_.path.Reach(together, seen_.size), together);
+    return seen_;
+}
+
+const TextMeshValue::Track& TextMeshValue::KeptTrackFor(double now, const Path& path, float together, Vec2 size) const {
     // A text taken from the pool again within the step is younger.
     if (kept_.now != now || kept_.age != path.age || kept_.together != together || kept_.size != size ||
         kept_.position != path.position || kept_.scale != path.scale || kept_.inside != path.inside) {
@@ -188,14 +226,18 @@ const TextMeshValue::Track& TextMeshValue::KeptTrackFor(const Path& path, float 
 }
 
 void TextMeshValue::MakeRoom() {
+    // It has been filled, scaled or taken again from the pool, and is about to move: the others see it anew.
+    seen_.now = -1;
+    const std::uint64_t fit = Scene::Current().Local<TextStage>().fit;
     // Texts rise at their own paces, and a faster one catches up with a slower one: each place is tried along both
     // paths, for as long as both last. The nearest free place wins, a few lines up or a text aside at most, to stay
     // by the character; with none free, the least covered one.
     constexpr std::array kAside{0.0F, -1.0F, 1.0F};
     constexpr int kLines = 5;
     const Vec2 size = RestSize();
-    const auto left = [](const TextMeshValue& text) {
-        return std::max(0.0F, text.lifeTime - static_cast<float>(Time::Now() - text.spawnedAt_));
+    const double now = Time::Now();
+    const auto left = [now](const TextMeshValue& text) {
+        return std::max(0.0F, text.lifeTime - static_cast<float>(now - text.spawnedAt_));
     };
     const Path path = CurrentPath();
     // Outlines reach a little past the letters, and texts side by side keep a word's space between them, or they
@@ -208,50 +250,80 @@ void TextMeshValue::MakeRoom() {
     std::array<float, kLines> lines{};
     for (std::size_t column = 0; column < kAside.size(); ++column) columns[column] = step.x * kAside[column];
     for (int line = 0; line < kLines; ++line) lines[line] = step.y * static_cast<float>(line);
-    const Rect myReach = path.Reach(left(*this), size);
+    const float myLeft = left(*this);
+    const Rect myReach = path.Reach(myLeft, size);
     // Every place lies in this box.
     const auto [leftmost, rightmost] = std::ranges::minmax(columns);
     const auto [lowest, highest] = std::ranges::minmax(lines);
     const Rect anyPlace{myReach.min + Vec2(leftmost, lowest) - gap, myReach.max + Vec2(rightmost, highest) + gap};
-    std::array<std::array<float, kAside.size()>, kLines> covered{};
+    // The overlaps with the other texts, the three columns of a line at a time. The heights are worked out four
+    // lines at a time: the first four, then the fifth in every lane.
+    const Lanes lowLines{lines[0], lines[1], lines[2], lines[3]};
+    const Lanes highLines = Every(lines[4]);
+    const Lanes sideways{columns[0], columns[1], columns[2], columns[2]};
+    // Apart rather than in an array, so that they stay in registers.
+    Lanes line0{}, line1{}, line2{}, line3{}, line4{};
     Track mine;
     float mineFor = -1;
+    // The edges of every place at each moment of its own track, worked out once for all the others.
+    struct Places {
+        Lanes right, left, lowTop, lowBottom, highTop, highBottom;
+    };
+    std::array<Places, kMoments> myPlaces{};
     for (const auto& spawned : Pool().Spawned()) {
         // The pool of this class holds nothing else.
-        const auto text = Ref<TextMeshValue>::Unchecked(spawned);
-        if (!text || text.Get() == this || text->textMesh->text.empty()) continue;
-        const Vec2 theirSize = text->RestSize();
-        const Path theirPath = text->CurrentPath();
-        const float together = std::min(left(*this), left(*text));
-        if (anyPlace.Intersect(theirPath.Reach(together, theirSize)).IsEmpty()) continue;
+        const auto* text = static_cast<const TextMeshValue*>(spawned.Target());
+        if (!text || text == this || text->textMesh->text.empty()) continue;
+        const float together = std::min(myLeft, left(*text));
+        const Seen& seen = text->SeenBy(now, fit, together);
+        if (anyPlace.Intersect(seen.reach).IsEmpty()) continue;
         // Texts spawned together last equally long, and stand next to each other in the pool.
-        if (together != mineFor) std::tie(mine, mineFor) = std::pair(TrackFor(path, together, size), together);
-        const Track& theirs = text->KeptTrackFor(theirPath, together, theirSize);
-        for (int moment = 0; moment < kMoments; ++moment) {
-            const Rect& mineThen = mine[moment];
-            const Rect& theirsThen = theirs[moment];
-            std::array<float, kAside.size()> widths{};
-            bool anyWide = false;
-            for (std::size_t column = 0; column < kAside.size(); ++column) {
-                widths[column] = glm::min(mineThen.max.x + columns[column] + gap.x, theirsThen.max.x) -
-                                 glm::max(mineThen.min.x + columns[column] - gap.x, theirsThen.min.x);
-                anyWide = anyWide || widths[column] > 0;
-            }
-            if (!anyWide) continue;
-            for (int line = 0; line < kLines; ++line) {
-                const float height = glm::min(mineThen.max.y + lines[line] + gap.y, theirsThen.max.y) -
-                                     glm::max(mineThen.min.y + lines[line] - gap.y, theirsThen.min.y);
-                if (height <= 0) continue;
-                for (std::size_t column = 0; column < kAside.size(); ++column) {
-                    if (widths[column] > 0) covered[line][column] += widths[column] * height;
-                }
+        if (together != mineFor) {
+            std::tie(mine, mineFor) = std::pair(TrackFor(path, together, size), together);
+            for (int moment = 0; moment < kMoments; ++moment) {
+                const Rect& mineThen = mine[moment];
+                myPlaces[moment] = {.right = mineThen.max.x + sideways + gap.x,
+                                    .left = mineThen.min.x + sideways - gap.x,
+                                    .lowTop = mineThen.max.y + lowLines + gap.y,
+                                    .lowBottom = mineThen.min.y + lowLines - gap.y,
+                                    .highTop = mineThen.max.y + highLines + gap.y,
+                                    .highBottom = mineThen.min.y + highLines - gap.y};
             }
         }
+        const Track& theirs = text->KeptTrackFor(now, seen.path, together, seen.size);
+        for (int moment = 0; moment < kMoments; ++moment) {
+            const Places& mineThen = myPlaces[moment];
+            const Rect& theirsThen = theirs[moment];
+            const Lanes theirTop = Every(theirsThen.max.y);
+            const Lanes theirBottom = Every(theirsThen.min.y);
+            const Lanes widths =
+                Least(mineThen.right, Every(theirsThen.max.x)) - Most(mineThen.left, Every(theirsThen.min.x));
+            const Lanes lowHeights = Least(mineThen.lowTop, theirTop) - Most(mineThen.lowBottom, theirBottom);
+            const Lanes highHeights = Least(mineThen.highTop, theirTop) - Most(mineThen.highBottom, theirBottom);
+            const LaneMask wide = widths > 0;
+            const LaneMask lowHigh = ~(lowHeights <= 0);
+            const LaneMask highHigh = ~(highHeights <= 0);
+            // Where a place does not overlap it adds nothing, which leaves its sum as it was to the last bit, and no
+            // branch for each place, which a crowd makes hard to foresee.
+            const auto add = [&](Lanes& line, int lane) {
+                line += Only(widths * Every(lowHeights[lane]), wide & (LaneMask{} + lowHigh[lane]));
+            };
+            add(line0, 0);
+            add(line1, 1);
+            add(line2, 2);
+            add(line3, 3);
+            line4 += Only(widths * highHeights, wide & highHigh);
+        }
+    }
+    std::array<std::array<float, kAside.size()>, kLines> covered{};
+    const std::array byLine{line0, line1, line2, line3, line4};
+    for (int line = 0; line < kLines; ++line) {
+        for (std::size_t column = 0; column < kAside.size(); ++column) covered[line][column] = byLine[line][column];
     }
     // The HUD's pieces over the battlefield stay where they are for the whole rise.
     for (const Rect& area : KeepTextsClear::Areas()) {
         if (anyPlace.Intersect(area).IsEmpty()) continue;
-        const float rise = left(*this);
+        const float rise = myLeft;
         if (rise != mineFor) std::tie(mine, mineFor) = std::pair(TrackFor(path, rise, size), rise);
         for (const Rect& mineThen : mine) {
             for (int line = 0; line < kLines; ++line) {

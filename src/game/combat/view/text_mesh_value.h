@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/animation/animation_clip.h"
 #include "engine/core/color.h"
 #include "game/combat/pool_object.h"
@@ -68,9 +70,22 @@ private:
     /// Where it stands at each moment while both last.
     Track TrackFor(const Path& path, float together, Vec2 size) const;
     /// The same, kept while it is asked again within one step, as when several texts are spawned at once.
-    const Track& KeptTrackFor(const Path& path, float together, Vec2 size) const;
+    const Track& KeptTrackFor(double now, const Path& path, float together, Vec2 size) const;
+
+    /// How the texts placed after it in the same frame see it: kept from the first of them until it is placed again,
+    /// since a text only moves when it is spawned and placed, and the text camera only when the screen changes.
+    struct Seen {
+        double now = -1;
+        std::uint64_t fit = 0;
+        Vec2 size{0};
+        Path path;
+        float reachFor = -1;
+        Rect reach;
+    };
+    const Seen& SeenBy(double now, std::uint64_t fit, float together) const;
 
     std::vector<Ref<TextMesh>> textMeshOutlines;
+    mutable Seen seen_;
     double spawnedAt_ = 0;
     /// The laid-out size of the letters, kept while the text and its font size stay.
     mutable struct {
