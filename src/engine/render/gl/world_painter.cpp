@@ -205,10 +205,11 @@ void WorldPainter::MarkDrawnOver(const DrawList& list, glm::ivec2 size, bool cop
         // Kept with the scenery, unless something comes in front of them. Kept scenery is never posed, so its halos
         // keep to their boxes.
         if (held && item.buffer->HasHalo()) {
-            for (const MeshBuffer::JointBox& box : item.buffer->haloBoxes) {
-                add(item, box, 0);
+            const auto& haloBoxes = item.buffer->haloBoxes;
+            for (int box = 0; box < static_cast<int>(haloBoxes.size()); ++box) {
+                add(item, haloBoxes[box], 0);
                 if (const auto onScreen = DrawList::ScreenBox(list.viewProjection, size, points))
-                    keptHalos_.push_back(*onScreen);
+                    keptHalos_.push_back({&item, box, *onScreen});
                 points.clear();
             }
         }
@@ -226,9 +227,10 @@ void WorldPainter::MarkDrawnOver(const DrawList& list, glm::ivec2 size, bool cop
 
 void WorldPainter::Unbake(glm::ivec2 size) {
     CellGrid grid{size, kUnbakedCell};
-    for (const PixelBox& halo : keptHalos_) {
-        if (std::ranges::any_of(drawnOver_, [&](const PixelBox& box) { return !box.Intersect(halo).IsEmpty(); }))
-            grid.Mark(halo);
+    for (const KeptHalo& halo : keptHalos_) {
+        if (std::ranges::any_of(drawnOver_,
+                                [&](const PixelBox& box) { return !box.Intersect(halo.onScreen).IsEmpty(); }))
+            grid.Mark(halo.onScreen);
     }
     // Apart from each other, so that no halo goes in twice.
     unbaked_ = grid.Boxes();
@@ -290,10 +292,18 @@ void WorldPainter::PaintSeeThrough(const DrawList& list, bool copied) {
             item->buffer->Draw(Part::Halo);
             continue;
         }
+        // Each box takes only the halos that reach into it: the scissor would cut away all of the others, but a
+        // rasteriser still works through every one of their vertices and triangles first.
         glEnable(GL_SCISSOR_TEST);
+        std::vector<int> reaching;
         for (const PixelBox& box : unbaked_) {
+            reaching.clear();
+            for (const KeptHalo& halo : keptHalos_) {
+                if (halo.item == &*item && !halo.onScreen.Intersect(box).IsEmpty()) reaching.push_back(halo.haloBox);
+            }
+            if (reaching.empty()) continue;
             glScissor(box.low.x, box.low.y, box.high.x - box.low.x, box.high.y - box.low.y);
-            item->buffer->Draw(Part::Halo);
+            item->buffer->DrawHalos(reaching);
         }
         glDisable(GL_SCISSOR_TEST);
     }

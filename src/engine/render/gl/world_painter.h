@@ -63,8 +63,14 @@ private:
     StillBackdrop backdrop_;
     std::size_t copied_ = 0;
     std::vector<PixelBox> drawnOver_;
+    /// A box on screen around some of a kept item's halos: those in one of its mesh's `haloBoxes`.
+    struct KeptHalo {
+        const DrawItem* item = nullptr;
+        int haloBox = 0;
+        PixelBox onScreen;
+    };
     /// Boxes around the kept scenery's halos, and the boxes in which they are drawn again this frame.
-    std::vector<PixelBox> keptHalos_;
+    std::vector<KeptHalo> keptHalos_;
     std::vector<PixelBox> unbaked_;
 };
 
