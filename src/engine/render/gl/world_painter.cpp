@@ -40,11 +40,12 @@ void WorldPainter::Clear(Color color) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void WorldPainter::Paint(const Camera& camera, glm::ivec2 size, std::optional<Color> clearTo) {
+void WorldPainter::Paint(const Camera& camera, glm::ivec2 size, std::optional<Color> clearTo,
+                         const std::vector<DrawList::Drawable>* drawables) {
     buffers_.DropUnused();
     copied_ = 0;
     drawnOver_.clear();
-    DrawList list(camera, size, buffers_);
+    DrawList list(camera, size, buffers_, drawables);
     if (list.items.empty() && list.particleSystems.empty()) {
         if (clearTo) Clear(*clearTo);
         return;

@@ -25,7 +25,9 @@ public:
     void Prepare();
 
     /// With `clearTo`, the target is first filled with that colour, unless still scenery is copied in over all of it.
-    void Paint(const Camera& camera, glm::ivec2 size, std::optional<Color> clearTo = std::nullopt);
+    /// What the camera sees is taken from `drawables` when they are given, else from the scene.
+    void Paint(const Camera& camera, glm::ivec2 size, std::optional<Color> clearTo = std::nullopt,
+               const std::vector<DrawList::Drawable>* drawables = nullptr);
 
     /// How many meshes of the last frame were copied in with the still scenery.
     std::size_t CopiedMeshes() const { return copied_; }
