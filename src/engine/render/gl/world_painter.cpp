@@ -17,7 +17,8 @@ using Part = MeshBuffer::Part;
 constexpr float kOutlineShare = 1.55F / 720;
 constexpr float kThinnestOutline = 0.011F;
 /// The solid meshes go to the rasteriser in handfuls of this many objects, so that it fills in the near ones while the
-/// far ones are still being sent. Much smaller handfuls cost more than they save.
+/// far ones are still being sent. Much smaller handfuls cost more than they save: each wakes every one of its threads.
+/// So a last handful of less than half as many goes with the one before it.
 constexpr int kSolidsPerFlush = 12;
 /// Kept halos are drawn again in squares of this many pixels.
 constexpr int kUnbakedCell = 16;
@@ -253,9 +254,10 @@ void WorldPainter::PaintHalos(const StillBackdrop::Items& items) {
 }
 
 void WorldPainter::PaintSolids(const StillBackdrop::Items& items) {
-    int sent = 0;
-    for (const DrawItem* item : items) {
-        if (++sent % kSolidsPerFlush == 0) glFlush();
+    const auto count = static_cast<int>(items.size());
+    for (int index = 0; index < count; ++index) {
+        if ((index + 1) % kSolidsPerFlush == 0 && count - index > kSolidsPerFlush / 2) glFlush();
+        const DrawItem* item = items[index];
         for (const Material& material : item->renderer->materials) {
             const auto kind = SolidKind(material.shading);
             if (!kind) continue;
