@@ -57,16 +57,23 @@ EOF
 ticks=$(getconf CLK_TCK)
 cpu() { awk '{print $14 + $15}' "/proc/$1/stat" 2>/dev/null || echo 0; }
 
-# play NAME BUILD DISPLAY CORES: one run, which appends "NAME share server display" to the results.
+# play NAME BUILD CORES: one run, which appends "NAME share server display" to the results.
 play() {
-    local name=$1 build=$2 display=$3 pinned=$4
+    local name=$1 build=$2 pinned=$3
     local data="$work/$name"
     cp -a "$work/account" "$data"
     echo '{"width": 1280, "height": 720}' >"$data/window.json"
-    taskset -c "$pinned" Xvfb ":$display" -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
+    # The display takes a free number and writes it down.
+    taskset -c "$pinned" Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$work/$name.display" \
+        >/dev/null 2>&1 &
     local xvfb=$!
     echo "$xvfb" >>"$work/started"
-    sleep 1
+    local display=
+    for _ in {1..100}; do
+        display=$(cat "$work/$name.display")
+        [[ -z "$display" ]] || break
+        sleep 0.1
+    done
     DISPLAY=":$display" SDL_AUDIODRIVER=dummy taskset -c "$pinned" "$build/bin/lantern" --data-dir "$data" \
         --report-frames >"$work/$name.log" 2>&1 &
     local game=$!
@@ -103,8 +110,7 @@ for ((round = 0; round < rounds; ++round)); do
     for ((index = 0; index < count; ++index)); do
         slot=$(((index + round) % count))
         first=$((slot * cores))
-        play "build$((index + 1))-round$((round + 1))" "${builds[index]}" $((90 + index)) \
-            "$first-$((first + cores - 1))" &
+        play "build$((index + 1))-round$((round + 1))" "${builds[index]}" "$first-$((first + cores - 1))" &
     done
     wait
 done
