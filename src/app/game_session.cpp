@@ -58,6 +58,10 @@ void GameSession::Open(const std::string& sceneName) {
         AlertUI::ShowAlert("저장된 설정을 읽을 수 없어 새로 시작합니다.\n이전 파일은 데이터 폴더에 보관했습니다.", 15);
 }
 
+void GameSession::FitScreen() {
+    if (const auto initializer = scene_.FindComponent<Initializer>(Hidden::Include)) initializer->FitScreen();
+}
+
 void GameSession::RunFrame(double realSeconds) {
     Platform::Current().http->Poll();
     standin::Sheet::TakeBackKey();

@@ -22,6 +22,9 @@ public:
     GameSession(const DataFolder& folder, Settings settings, Device device, std::shared_ptr<HttpClient> http);
 
     void Open(const std::string& sceneName);
+    /// The scene fits its cameras to the screen's shape as it loads; this fits them again, for a window that opened at
+    /// another size than the one the scene loaded for.
+    void FitScreen();
     /// Delivers replies, runs the scene on the current `Input`, and saves the preferences that changed.
     void RunFrame(double realSeconds);
 

@@ -23,6 +23,7 @@
 #include "engine/scene/screen.h"
 #include "platform/curl_http_client.h"
 #include "platform/platform.h"
+#include "platform/renderer_tuning.h"
 #include "platform/url.h"
 #include "platform/window.h"
 #include "standin/server_process.h"
@@ -183,18 +184,45 @@ void RunFrames(GameSession& session, Window& window, DesktopLinks& links, bool r
         const bool hidden = window.IsHidden();
         if (!hidden) {
             if (start) start->Step("first update");
-            if (!renderer) renderer = making.Take();
+            if (!renderer) {
+                // The interface's pictures are rasterised while the renderer may still be in the making.
+                QuadBatch::Foresight foreseen;
+                Contain("drawing", [&] { foreseen = FrameRenderer::Foresee(); });
+                renderer = making.Take();
+                renderer->Expect(std::move(foreseen));
+            }
             Contain("drawing", [&] { renderer->Draw(); });
             window.Present();
             if (start) {
                 start->Step("first drawing");
                 start->Log();
                 start.reset();
+                // What the start built and let go goes back to the system: some 5 MB, and what loading the scene
+                // freed on a thread of its own, whose heap this thread cannot use. It takes a few milliseconds, so it
+                // waits until the first frame is on screen.
+                GiveBackFreedMemory();
             }
         }
         if (report) report->Add(began, Clock::now(), !hidden);
         std::this_thread::sleep_until(pacer.Next(Clock::now(), hidden ? kHiddenFrame : kShownFrame));
     }
+}
+
+/// Makes the session and loads its scene for a screen of that size. It runs while the window opens, since the scene
+/// needs the window's size but no GL, and the graphics driver takes most of the opening.
+std::unique_ptr<GameSession> OpenSession(const Options& options, const DataFolder& folder, Settings settings,
+                                         Speaker* speaker, DesktopLinks& links, glm::ivec2 pixels, float dpi) {
+    auto session = std::make_unique<GameSession>(folder, std::move(settings), Device::OfThisMachine(),
+                                                 std::make_shared<CurlHttpClient>());
+    Platform::Current().openLink = [&links](const std::string& url, std::function<void()> onFailed) {
+        links.Open(url, std::move(onFailed));
+    };
+    AudioListener::Current().Connect(speaker);
+    Screen& screen = Screen::Current();
+    screen.pixels = pixels;
+    screen.dpi = dpi;
+    session->Open(options.scene);
+    return session;
 }
 
 void Play(const Options& options) {
@@ -211,27 +239,35 @@ void Play(const Options& options) {
     if (settings.httpServerUrl.empty())
         serverStarted = std::async(std::launch::async, [&] { server.emplace(folder.ServerFolder()); });
     const auto chosenSize = ReadChosenSize(folder);
-    Window window("Lantern March", chosenSize);
+    DesktopLinks links;
+    std::unique_ptr<Speaker> speaker;
+    glm::ivec2 loadedFor{0};
+    std::future<std::unique_ptr<GameSession>> loading;
+    const auto load = [&](glm::ivec2 pixels, float dpi) {
+        start.Step("display");
+        speaker = Speaker::Open();
+        loadedFor = pixels;
+        loading = std::async(std::launch::async, [&, pixels, dpi] {
+            if (serverStarted.valid()) {
+                serverStarted.get();
+                settings.httpServerUrl = server->Url();
+            }
+            return OpenSession(options, folder, std::move(settings), speaker.get(), links, pixels, dpi);
+        });
+    };
+    Window window("Lantern March", chosenSize, load);
     RendererInTheMaking renderer(window);
     start.Step("window");
-    if (serverStarted.valid()) {
-        serverStarted.get();
-        settings.httpServerUrl = server->Url();
-    }
-    start.Step("server");
-    const auto speaker = Speaker::Open();
-    GameSession session(folder, std::move(settings), Device::OfThisMachine(), std::make_shared<CurlHttpClient>());
-    DesktopLinks links;
-    Platform::Current().openLink = [&links](const std::string& url, std::function<void()> onFailed) {
-        links.Open(url, std::move(onFailed));
-    };
-    AudioListener::Current().Connect(speaker.get());
+    std::unique_ptr<GameSession> session = loading.get();
     window.Poll(Input::Current(), Screen::Current());
-    start.Step("sound and session");
-    session.Open(options.scene);
+    // The desktop may give the window another size than the one asked, or its frame may leave less room.
+    if (Screen::Current().pixels != loadedFor) session->FitScreen();
     start.Step("scene");
-    RunFrames(session, window, links, options.reportFrames, start, renderer);
+    RunFrames(*session, window, links, options.reportFrames, start, renderer);
     KeepChosenSize(folder, window, chosenSize);
+    // The scene's sounds go before the speaker, and the speaker before the window closes the sound system.
+    session.reset();
+    speaker.reset();
 }
 
 }  // namespace

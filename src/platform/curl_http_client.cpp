@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include <vector>
+
 #include "engine/core/error.h"
 #include "platform/url.h"
 
@@ -9,6 +11,10 @@ namespace lantern {
 namespace {
 
 constexpr std::size_t kLargestReply = 16 << 20;
+/// Handles of ended transfers kept for the next ones, since making one costs more than a request to this machine.
+constexpr std::size_t kSpareHandles = 4;
+
+using Handle = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
 
 std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* target) {
     auto& body = *static_cast<std::string*>(target);
@@ -25,7 +31,8 @@ struct Transfer {
     bool ended = false;
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers{nullptr, curl_slist_free_all};
     std::unique_ptr<curl_mime, decltype(&curl_mime_free)> form{nullptr, curl_mime_free};
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle{curl_easy_init(), curl_easy_cleanup};
+    /// None for a request that was refused before it was sent.
+    Handle handle{nullptr, curl_easy_cleanup};
 
     template <class Value>
     void Set(CURLoption option, Value value) {
@@ -78,6 +85,21 @@ struct CurlHttpClient::State {
     std::chrono::milliseconds timeout;
     std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi{curl_multi_init(), curl_multi_cleanup};
     std::list<Transfer> transfers;
+    /// Set back to their defaults. Open connections belong to `multi`, so a spare holds none of them.
+    std::vector<Handle> spares;
+
+    Handle TakeHandle() {
+        if (spares.empty()) return {curl_easy_init(), curl_easy_cleanup};
+        Handle handle = std::move(spares.back());
+        spares.pop_back();
+        return handle;
+    }
+
+    void GiveBack(Handle handle) {
+        if (!handle || spares.size() >= kSpareHandles) return;
+        curl_easy_reset(handle.get());
+        spares.push_back(std::move(handle));
+    }
 };
 
 CurlHttpClient::CurlHttpClient(std::chrono::milliseconds timeout) {
@@ -88,7 +110,9 @@ CurlHttpClient::CurlHttpClient(std::chrono::milliseconds timeout) {
 }
 
 CurlHttpClient::~CurlHttpClient() {
-    for (Transfer& transfer : state_->transfers) curl_multi_remove_handle(state_->multi.get(), transfer.handle.get());
+    for (Transfer& transfer : state_->transfers) {
+        if (transfer.handle) curl_multi_remove_handle(state_->multi.get(), transfer.handle.get());
+    }
 }
 
 void CurlHttpClient::Send(HttpRequest request, Callback onDone) {
@@ -100,12 +124,14 @@ void CurlHttpClient::Send(HttpRequest request, Callback onDone) {
         transfer.ended = true;
         return;
     }
+    transfer.handle = state_->TakeHandle();
     transfer.Prepare(state_->timeout);
     curl_multi_add_handle(state_->multi.get(), transfer.handle.get());
 }
 
 void CurlHttpClient::Poll() {
-    auto& [timeout, multi, transfers] = *state_;
+    auto& multi = state_->multi;
+    auto& transfers = state_->transfers;
     if (transfers.empty()) return;
     int count = 0;
     curl_multi_perform(multi.get(), &count);
@@ -122,7 +148,10 @@ void CurlHttpClient::Poll() {
     for (auto next = transfers.begin(); next != transfers.end();) {
         if (const auto transfer = next++; transfer->ended) ended.splice(ended.end(), transfers, transfer);
     }
-    for (const Transfer& transfer : ended) Contain("HTTP reply", [&] { transfer.onDone(transfer.response); });
+    for (Transfer& transfer : ended) {
+        Contain("HTTP reply", [&] { transfer.onDone(transfer.response); });
+        state_->GiveBack(std::move(transfer.handle));
+    }
 }
 
 void CurlHttpClient::Finish() {

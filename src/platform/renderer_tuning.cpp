@@ -32,4 +32,10 @@ void TuneSoftwareRenderer() {
         mallopt(M_MMAP_THRESHOLD, 1 << 20);
 }
 
+void GiveBackFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 }  // namespace lantern

@@ -7,4 +7,8 @@ namespace lantern {
 /// is made, since the driver reads its choices only then.
 void TuneSoftwareRenderer();
 
+/// Gives the system back the pages of memory that were freed and not yet taken again, such as those of what the start
+/// built and let go: the allocator keeps them for later blocks, and later blocks seldom need that many.
+void GiveBackFreedMemory();
+
 }  // namespace lantern

@@ -67,6 +67,20 @@ glm::ivec2 FittedWindowSize(glm::ivec2 wanted, glm::ivec2 usable, bool grow) {
     return glm::max(glm::ivec2(glm::floor(glm::dvec2(wanted) * scale)), 1);
 }
 
+glm::ivec2 FittedWindowSize(glm::ivec2 wanted, const DesktopBox& usable, const WindowFrame& frame, bool grow) {
+    if (usable.size.x <= 0 || usable.size.y <= 0) return FittedWindowSize(wanted, usable.size, grow);
+    const glm::ivec2 framed(frame.left + frame.right, frame.top + frame.bottom);
+    // However large the frame, the window keeps a point of its own.
+    const glm::ivec2 room = glm::max(usable.size - glm::max(framed, 0), 1);
+    return FittedWindowSize(wanted, room, grow);
+}
+
+std::optional<glm::ivec2> PlacedWindowCorner(glm::ivec2 size, const DesktopBox& usable, const WindowFrame& frame) {
+    if (usable.size.x <= 0 || usable.size.y <= 0) return std::nullopt;
+    const glm::ivec2 outer = size + glm::ivec2(frame.left + frame.right, frame.top + frame.bottom);
+    return usable.corner + (usable.size - outer) / 2 + glm::ivec2(frame.left, frame.top);
+}
+
 Window::Video::Video() {
     TuneSoftwareRenderer();
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -83,7 +97,7 @@ Window::Video::~Video() {
     SDL_Quit();
 }
 
-Window::Window(const std::string& title, std::optional<glm::ivec2> chosenSize)
+Window::Window(const std::string& title, std::optional<glm::ivec2> chosenSize, const SizeKnown& sizeKnown)
     : window_(nullptr, SDL_DestroyWindow), context_(nullptr, SDL_GL_DeleteContext), chosenSize_(chosenSize) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -95,20 +109,47 @@ Window::Window(const std::string& title, std::optional<glm::ivec2> chosenSize)
 
     // The panels of the desktop are left clear, and the window is centred in what they leave.
     const glm::ivec2 own = Screen().pixels;
-    SDL_Rect usable{0, 0, 0, 0};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 0, 0};
+    SDL_Rect area{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(0, &area) != 0) area = {0, 0, 0, 0};
+    const DesktopBox usable{{area.x, area.y}, {area.w, area.h}};
     // The game's own shape fills what the desktop leaves; a size that the player chose is kept where it fits.
-    const glm::ivec2 size = FittedWindowSize(chosenSize.value_or(own), {usable.w, usable.h}, !chosenSize);
-    const glm::ivec2 place = usable.w > 0 ? glm::ivec2(usable.x, usable.y) + (glm::ivec2(usable.w, usable.h) - size) / 2
-                                          : glm::ivec2(SDL_WINDOWPOS_CENTERED);
+    const glm::ivec2 wanted = chosenSize.value_or(own);
+    const glm::ivec2 size = FittedWindowSize(wanted, usable, {}, !chosenSize);
+    const glm::ivec2 place = PlacedWindowCorner(size, usable, {}).value_or(glm::ivec2(SDL_WINDOWPOS_CENTERED));
+    if (sizeKnown) {
+        float dpi = Screen().dpi;
+        if (SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) != 0 || dpi <= 0) dpi = Screen().dpi;
+        sizeKnown(size, dpi);
+    }
     window_.reset(SDL_CreateWindow(title.c_str(), place.x, place.y, size.x, size.y,
                                    SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
     if (!context_) throw Error("a window with OpenGL ES 3 cannot be opened: {}", SDL_GetError());
-    const glm::ivec2 least = glm::min(own / 2, size);
-    SDL_SetWindowMinimumSize(window_.get(), least.x, least.y);
+    FitFrame(usable, wanted, size, !chosenSize, own / 2);
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
+}
+
+void Window::FitFrame(const DesktopBox& usable, glm::ivec2 wanted, glm::ivec2 asked, bool grow, glm::ivec2 least) {
+    // The desktop frames a window as it shows it, and tells the frame in an event, so it is known only once the events
+    // are read (they stay queued for `Poll`). Where there is none, or the desktop does not tell, the window stays as it
+    // opened, and so does a size that the desktop chose in place of the one asked.
+    SDL_PumpEvents();
+    WindowFrame frame;
+    glm::ivec2 opened{0};
+    SDL_GetWindowSize(window_.get(), &opened.x, &opened.y);
+    const bool framed =
+        SDL_GetWindowBordersSize(window_.get(), &frame.top, &frame.left, &frame.bottom, &frame.right) == 0 &&
+        frame.top + frame.left + frame.bottom + frame.right > 0 && opened == asked;
+    const glm::ivec2 size = framed ? FittedWindowSize(wanted, usable, frame, grow) : asked;
+    // Set first: a desktop may take the new least size as a new size as well.
+    least = glm::min(least, size);
+    SDL_SetWindowMinimumSize(window_.get(), least.x, least.y);
+    if (!framed) return;
+    if (size != asked) SDL_SetWindowSize(window_.get(), size.x, size.y);
+    // Centred with its frame, which the desktop hung from where the window alone would have been centred.
+    if (const auto corner = PlacedWindowCorner(size, usable, frame))
+        SDL_SetWindowPosition(window_.get(), corner->x, corner->y);
 }
 
 Window::~Window() = default;
@@ -167,7 +208,7 @@ void Window::Handle(const SDL_Event& event, Input& input, const Screen& screen) 
     switch (event.type) {
         case SDL_QUIT: closeRequested_ = true; break;
         case SDL_WINDOWEVENT:
-            // Only the player and the desktop resize the window: the game never does.
+            // Only a size that the player or the desktop gave is told so, not the one the game gave it for its frame.
             if (event.window.event == SDL_WINDOWEVENT_RESIZED) resized_ = true;
             break;
         case SDL_MOUSEMOTION: movePointer(event.motion.x, event.motion.y); break;

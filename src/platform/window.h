@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,14 +19,42 @@ struct Screen;
 /// itself where it fits. An unknown usable area leaves `wanted` as it is.
 glm::ivec2 FittedWindowSize(glm::ivec2 wanted, glm::ivec2 usable, bool grow);
 
+/// A box in the desktop's points: its upper left corner and its size.
+struct DesktopBox {
+    glm::ivec2 corner{0};
+    glm::ivec2 size{0};
+};
+
+/// What the desktop draws round a window, in points: its title bar above and its edges.
+struct WindowFrame {
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+};
+
+/// The size a window opens at in `usable`, the display less the desktop's panels, so that it and its frame fit there
+/// together: as above, in what the frame leaves.
+glm::ivec2 FittedWindowSize(glm::ivec2 wanted, const DesktopBox& usable, const WindowFrame& frame, bool grow);
+/// Where a window of that size goes for it and its frame to be centred in `usable`: the corner of what it draws, inside
+/// the frame. None when the usable area is unknown, which leaves the place to the desktop.
+std::optional<glm::ivec2> PlacedWindowCorner(glm::ivec2 size, const DesktopBox& usable, const WindowFrame& frame);
+
 /// The desktop window, with an OpenGL ES 3 context that is current for as long as it lives, unless it is lent to
 /// another thread.
 /// The mouse stands in for a finger and Escape for the back key.
 class Window {
 public:
+    /// Told the size and the dots per inch that the window is about to open with, before the graphics driver loads,
+    /// which takes most of the opening: what needs only those can be made meanwhile. The window may still end up at
+    /// another size, where the desktop decides so or its frame leaves less room.
+    using SizeKnown = std::function<void(glm::ivec2 size, float dpi)>;
+
     /// Opens at `chosenSize`, made smaller where it does not fit the display's usable area, or else at the largest size
-    /// of the game's own shape that fits there; centred there. Throws, in one plain line, when there is no display.
-    explicit Window(const std::string& title, std::optional<glm::ivec2> chosenSize = {});
+    /// of the game's own shape that fits there; centred there, its frame too once the desktop tells how large that is.
+    /// Throws, in one plain line, when there is no display.
+    explicit Window(const std::string& title, std::optional<glm::ivec2> chosenSize = {},
+                    const SizeKnown& sizeKnown = {});
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
@@ -55,6 +84,9 @@ private:
         ~Video();
     };
 
+    /// Makes the window smaller where it and the frame that the desktop gave it overhang `usable`; `asked` is the size
+    /// it was opened with, for `wanted`. It can be made no smaller than `least`, or than it is if it is smaller still.
+    void FitFrame(const DesktopBox& usable, glm::ivec2 wanted, glm::ivec2 asked, bool grow, glm::ivec2 least);
     void Handle(const SDL_Event& event, Input& input, const Screen& screen);
     void FollowTextFocus(const Input& input, const Screen& screen);
 

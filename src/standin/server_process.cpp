@@ -1,5 +1,6 @@
 #include "standin/server_process.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/socket.h>
@@ -14,18 +15,29 @@
 namespace lantern::standin {
 namespace {
 
-/// Where the child finds its end of the channel.
+/// Where the child finds its end of the channel, and the clock.
 constexpr int kChildChannel = 3;
+constexpr int kChildClock = 4;
 
-pid_t Spawn(std::vector<std::string> arguments, int channel) {
+/// A copy of `file` above the numbers that the child's files are moved to, so that moving one cannot close another.
+FileDescriptor OutOfTheWay(int file) {
+    FileDescriptor copy(fcntl(file, F_DUPFD_CLOEXEC, kChildClock + 1));
+    if (!copy.IsOpen()) throw Error("no file for the stand-in server: {}", std::strerror(errno));
+    return copy;
+}
+
+pid_t Spawn(std::vector<std::string> arguments, int channel, int clock) {
     std::vector<char*> pointers;
     for (std::string& argument : arguments) pointers.push_back(argument.data());
     pointers.push_back(nullptr);
 
+    const FileDescriptor channelCopy = OutOfTheWay(channel);
+    const FileDescriptor clockCopy = OutOfTheWay(clock);
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_adddup2(&files, channel, kChildChannel);
-    posix_spawn_file_actions_addclosefrom_np(&files, kChildChannel + 1);
+    posix_spawn_file_actions_adddup2(&files, channelCopy.Number(), kChildChannel);
+    posix_spawn_file_actions_adddup2(&files, clockCopy.Number(), kChildClock);
+    posix_spawn_file_actions_addclosefrom_np(&files, kChildClock + 1);
     pid_t child = 0;
     const int failure = posix_spawn(&child, pointers.front(), &files, nullptr, pointers.data(), environ);
     posix_spawn_file_actions_destroy(&files);
@@ -56,10 +68,9 @@ void ServerProcess::Start() try {
         throw Error("no socket pair: {}", std::strerror(errno));
     channel_ = FileDescriptor(ends[0]);
     child_ = Spawn({SiblingProgram("lantern-server"), "--data-dir", dataFolder_, "--port", std::to_string(port_),
-                    "--control-fd", std::to_string(kChildChannel)},
-                   FileDescriptor(ends[1]).Number());
+                    "--control-fd", std::to_string(kChildChannel), "--clock-fd", std::to_string(kChildClock)},
+                   FileDescriptor(ends[1]).Number(), sharedClock_.File());
     port_ = ResultOf(ReceiveMessage(channel_.Number())).AsInt();
-    if (clock_) SetClock(*clock_);
     if (seed_) SetSeed(*seed_);
 } catch (...) {
     Stop();
@@ -82,8 +93,7 @@ Json ServerProcess::Command(std::string_view name, Json arguments) {
 }
 
 void ServerProcess::SetClock(DateTime now) {
-    clock_ = now;
-    if (IsRunning()) Command("clock", Json::Object({{"now", now.UnixMilliseconds()}}));
+    sharedClock_.Set(now);
 }
 
 void ServerProcess::SetSeed(int seed) {

@@ -9,6 +9,7 @@
 #include "engine/core/date_time.h"
 #include "engine/core/json.h"
 #include "platform/files.h"
+#include "standin/shared_clock.h"
 
 namespace lantern::standin {
 
@@ -36,7 +37,8 @@ public:
     void Start();
     bool IsRunning() const { return child_ > 0; }
 
-    /// The server's clock stands at `now` until the next call. These two also work while it is stopped.
+    /// The server's clock stands at `now` until the next call. These two also work while it is stopped. Setting the
+    /// clock waits for no answer: the server reads it as each request or command arrives.
     void SetClock(DateTime now);
     /// Makes the server's dice repeatable. Keys and tokens stay unguessable.
     void SetSeed(int seed);
@@ -64,7 +66,8 @@ private:
     int port_ = 0;
     pid_t child_ = 0;
     FileDescriptor channel_;
-    std::optional<DateTime> clock_;
+    /// Kept across restarts, so that a server started again reads the clock where it was left.
+    SharedClock sharedClock_;
     std::optional<int> seed_;
 };
 

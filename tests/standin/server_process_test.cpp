@@ -88,6 +88,22 @@ TEST_F(ServerProcessTest, WhatWasAcknowledgedSurvivesAKill) {
     }
 }
 
+TEST_F(ServerProcessTest, EachRequestReadsTheClockAsItWasLastSetAlsoWhileTheServerWasStopped) {
+    const auto serverTime = [&] {
+        return DateTime::Parse(Post("/newLogin").At("serverTime").AsString()).UnixMilliseconds();
+    };
+    for (const char* now :
+         {"2026-03-11T23:59:59.980+09:00", "2026-03-12T00:00:00+09:00", "2026-03-11T12:00:00+09:00"}) {
+        server.SetClock(DateTime::Parse(now));
+        EXPECT_EQ(serverTime(), DateTime::Parse(now).UnixMilliseconds()) << now;
+    }
+
+    server.Stop();
+    server.SetClock(DateTime::Parse("2026-04-01T08:00:00+09:00"));
+    server.Start();
+    EXPECT_EQ(serverTime(), DateTime::Parse("2026-04-01T08:00:00+09:00").UnixMilliseconds());
+}
+
 TEST_F(ServerProcessTest, BadBodiesAreRefusedAndTheServerGoesOn) {
     const Json before = server.ReadAccount(account.userId);
     const std::string url = server.Url() + "/newLogin";

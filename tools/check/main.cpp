@@ -7,6 +7,7 @@
 #include "engine/audio/speaker.h"
 #include "engine/core/log.h"
 #include "engine/render/bitmap.h"
+#include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/sprite.h"
@@ -78,7 +79,7 @@ private:
 
     static void CheckTemplate(const std::string& path) {
         for (const auto& renderer : Resources::Load(path)->GetComponentsInChildren<MeshRenderer>(Hidden::Include)) {
-            if (renderer->model) renderer->model.GetMesh(MeshDetail::Coarse);
+            if (renderer->model) renderer->model.Cut(MeshDetail::Coarse);
         }
     }
 

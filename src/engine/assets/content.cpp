@@ -1,5 +1,6 @@
 #include "engine/assets/content.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -76,7 +77,11 @@ public:
             .kind = static_cast<Document::Kind>(Number()), .line = static_cast<int>(Number()), .file = file};
         document.key = Text();
         document.text = Text();
-        for (std::uint32_t count = Number(); count > 0; --count) document.children.push_back(Node(file));
+        // Documents are kept for good, so their lists take no more room than they hold. No more than the bytes left
+        // can be children, whatever a damaged file says.
+        const std::uint32_t count = Number();
+        document.children.reserve(std::min<std::size_t>(count, rest_.size()));
+        for (std::uint32_t left = count; left > 0; --left) document.children.push_back(Node(file));
         return document;
     }
 

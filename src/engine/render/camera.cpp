@@ -49,7 +49,11 @@ std::vector<Ref<Camera>> Camera::All() {
 }
 
 Vec2 Camera::HalfView(float distance, float aspectRatio) const {
-    const float height = orthographic ? orthographicSize : distance * std::tan(fieldOfView * kDegreesToRadians / 2);
+    if (!orthographic && fieldOfView != halfTangentOf_) {
+        halfTangentOf_ = fieldOfView;
+        halfTangent_ = std::tan(fieldOfView * kDegreesToRadians / 2);
+    }
+    const float height = orthographic ? orthographicSize : distance * halfTangent_;
     return {height * aspectRatio, height};
 }
 

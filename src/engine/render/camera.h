@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/core/color.h"
 #include "engine/scene/component.h"
 
@@ -55,6 +57,11 @@ private:
     /// Half the size of the view, and its centre, at a distance ahead.
     Vec2 HalfView(float distance, float aspectRatio) const;
     Vec2 ViewCenter(float distance) const;
+
+    /// The tangent of half `fieldOfView`, worked out again only when that changes, since life bars and floating
+    /// texts project through the camera many times a frame.
+    mutable float halfTangentOf_ = std::numeric_limits<float>::quiet_NaN();
+    mutable float halfTangent_ = 0;
 };
 
 }  // namespace lantern

@@ -62,6 +62,14 @@ void FrameRenderer::Prepare(glm::ivec2 size) {
     glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
+QuadBatch::Foresight FrameRenderer::Foresee() {
+    return UiPainter::Foresee();
+}
+
+void FrameRenderer::Expect(QuadBatch::Foresight pictures) {
+    painters_->ui.Expect(std::move(pictures));
+}
+
 Bitmap FrameRenderer::Capture() {
     const glm::ivec2 size = Screen::Current().pixels;
     const GlFramebuffer target(size.x, size.y);

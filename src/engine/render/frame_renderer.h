@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/render/bitmap.h"
+#include "engine/ui/paint/quad_batch.h"
 
 namespace lantern {
 
@@ -22,6 +23,12 @@ public:
     /// but covers no pixel: a driver may build a program's code only when it first draws with it. Meanwhile the
     /// scene is not looked at, so another thread may be loading it. The state is left as in a new context.
     void Prepare(glm::ivec2 size);
+
+    /// Rasterises the pictures and glyphs of the interface as it stands, which takes a good part of a first frame,
+    /// with no GL: another thread may hold the context meanwhile. Given to `Expect`, the next frame draws them as it
+    /// would have drawn them itself.
+    static QuadBatch::Foresight Foresee();
+    void Expect(QuadBatch::Foresight pictures);
 
 private:
     struct Painters;

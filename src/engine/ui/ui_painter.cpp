@@ -15,6 +15,17 @@ namespace lantern {
 void UiPainter::Draw(const Underlay* underlay) {
     const Vec2 size = Screen::Current().Size();
     batch_.Begin(glm::ortho(0.0F, size.x, 0.0F, size.y));
+    Gather(batch_);
+    batch_.End(underlay);
+}
+
+QuadBatch::Foresight UiPainter::Foresee() {
+    QuadBatch rehearsal{QuadBatch::Rehearsal{}};
+    Gather(rehearsal);
+    return rehearsal.TakeForesight();
+}
+
+void UiPainter::Gather(QuadBatch& batch) {
     // Canvases of a negative order belong to the world, as the bars that follow its characters do: the text meshes
     // go over them, and every other canvas over the text meshes.
     const std::vector<UiNode> nodes = ShownUiNodes();
@@ -22,14 +33,13 @@ void UiPainter::Draw(const Underlay* underlay) {
         const auto* canvas = node.object->Parent() ? nullptr : node.object->GetComponent<Canvas>().Get();
         return canvas && canvas->order >= 0;
     });
-    DrawCanvases({nodes.begin(), inWorld});
-    batch_.Clip(std::nullopt);
-    DrawTextMeshes();
-    DrawCanvases({inWorld, nodes.end()});
-    batch_.End(underlay);
+    GatherCanvases(batch, {nodes.begin(), inWorld});
+    batch.Clip(std::nullopt);
+    GatherTextMeshes(batch);
+    GatherCanvases(batch, {inWorld, nodes.end()});
 }
 
-void UiPainter::DrawTextMeshes() {
+void UiPainter::GatherTextMeshes(QuadBatch& batch) {
     for (const auto& camera : Camera::All()) {
         std::vector<std::pair<Vec3, const TextMesh*>> shown;
         for (const TextMesh* text : Running<TextMesh>()) {
@@ -40,12 +50,12 @@ void UiPainter::DrawTextMeshes() {
         for (const auto& [point, text] : shown) {
             if (point.z < 0) continue;
             const Vec3 above = camera->WorldToScreenPoint(text->Owner().Position() + camera->Owner().Rotation() * kUp);
-            text->Draw(batch_, point, above.y - point.y);
+            text->Draw(batch, point, above.y - point.y);
         }
     }
 }
 
-void UiPainter::DrawCanvases(std::span<const UiNode> nodes) {
+void UiPainter::GatherCanvases(QuadBatch& batch, std::span<const UiNode> nodes) {
     const Screen& screen = Screen::Current();
     std::optional<Rect> scissor;
     float pixelsPerUnit = 1;
@@ -58,11 +68,11 @@ void UiPainter::DrawCanvases(std::span<const UiNode> nodes) {
 
         if (scissor != node.clip) {
             scissor = node.clip;
-            batch_.Clip(PixelBox{glm::ivec2(glm::round(node.clip.min * screen.PixelsPerUnit())),
-                                 glm::ivec2(glm::round(node.clip.max * screen.PixelsPerUnit()))});
+            batch.Clip(PixelBox{glm::ivec2(glm::round(node.clip.min * screen.PixelsPerUnit())),
+                                glm::ivec2(glm::round(node.clip.max * screen.PixelsPerUnit()))});
         }
         node.object->ForEach<UiElement>([&](const UiElement& element) {
-            if (element.Enabled()) element.Draw({batch_, node.world, area, node.tint, pixelsPerUnit});
+            if (element.Enabled()) element.Draw({batch, node.world, area, node.tint, pixelsPerUnit});
         });
     }
 }

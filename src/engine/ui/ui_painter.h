@@ -17,9 +17,17 @@ public:
     /// Draws nothing with every program that `Draw` draws with, over a target of `size` pixels.
     void Prepare(glm::ivec2 size) { batch_.Prepare(size); }
 
+    /// Rasterises the pictures and glyphs that the scene's interface shows as it stands, with no GL, so that it can
+    /// be done while the context is busy on another thread.
+    static QuadBatch::Foresight Foresee();
+    /// The next `Draw` takes these rather than rasterising them again.
+    void Expect(QuadBatch::Foresight pictures) { batch_.Expect(std::move(pictures)); }
+
 private:
-    void DrawTextMeshes();
-    void DrawCanvases(std::span<const UiNode> nodes);
+    /// Hands every quad of the interface to `batch`, in the order in which they are drawn.
+    static void Gather(QuadBatch& batch);
+    static void GatherTextMeshes(QuadBatch& batch);
+    static void GatherCanvases(QuadBatch& batch, std::span<const UiNode> nodes);
 
     QuadBatch batch_;
 };

@@ -48,6 +48,8 @@ public:
     static Ref<GameObject> GetCanvasInGame() { return canvasInGame_; }
 
     void FadeOutDarkPanel();
+    /// Fits the title's and the battlefield's cameras to the screen's shape, as the scene does when it loads.
+    void FitScreen();
     /// Shows a message from the server; confirming it makes the title ready again.
     void SetServerInfo(const std::string& message);
 
@@ -55,7 +57,6 @@ private:
     void Awake() override;
     void Start() override;
 
-    void FitScreen();
     void ShowGame(bool shown);
     void Invite(const std::string& prompt);
 

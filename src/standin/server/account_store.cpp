@@ -25,11 +25,23 @@ Shared<Account> AccountStore::Create() {
 
 Shared<Account> AccountStore::Load(int userIdx) {
     if (const auto found = kept_.find(userIdx); found != kept_.end()) return MakeShared<Account>(found->second.Copy());
+    auto account = Read(userIdx);
+    if (account) Keep(userIdx, account->Copy());
+    return account;
+}
+
+Shared<Account> AccountStore::Take(int userIdx) {
+    const auto found = kept_.find(userIdx);
+    if (found == kept_.end()) return Read(userIdx);
+    auto account = MakeShared<Account>(std::move(found->second));
+    kept_.erase(found);
+    return account;
+}
+
+Shared<Account> AccountStore::Read(int userIdx) {
     const auto rows = database_.Query("SELECT record FROM accounts WHERE userIdx = ?", {userIdx});
     if (rows.empty()) return nullptr;
-    auto account = FromJson<Shared<Account>>(Json::Parse(rows[0][0].AsString()));
-    Keep(userIdx, account->Copy());
-    return account;
+    return FromJson<Shared<Account>>(Json::Parse(rows[0][0].AsString()));
 }
 
 Shared<Account> AccountStore::LoadByUserId(std::string_view userId) {

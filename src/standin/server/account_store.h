@@ -9,8 +9,8 @@
 namespace lantern::standin {
 
 /// The accounts in the database, and the names that lead to them. The server is the only writer of its database, so
-/// the accounts last read or saved are kept parsed, as the database holds them; a transaction that is given up takes
-/// back what it saved here too.
+/// the accounts last read or saved are kept parsed, as the database holds them (one that an action takes is kept
+/// again when the action saves it); a transaction that is given up takes back what it saved here too.
 class AccountStore {
 public:
     explicit AccountStore(Database& database) : database_(database) {}
@@ -20,6 +20,10 @@ public:
     /// A copy of its own; none for an unknown number or id.
     Shared<Account> Load(int userIdx);
     Shared<Account> LoadByUserId(std::string_view userId);
+    /// The kept account itself rather than a copy, for a caller that ends by saving it with `SaveLast`, as an action
+    /// does with its player's. The store keeps nothing of it meanwhile, so a transaction that is given up leaves the
+    /// account to be read from the database again. None for an unknown number.
+    Shared<Account> Take(int userIdx);
     void Save(Account& account);
     /// The same for an account that the caller is done with, which is kept without a copy if no one else holds it.
     void SaveLast(Shared<Account> account);
@@ -36,6 +40,8 @@ private:
     /// Enough for every account that plays on this machine.
     static constexpr std::size_t kKeptAccounts = 64;
 
+    /// Parsed anew from the database.
+    Shared<Account> Read(int userIdx);
     void Write(Account& account);
     void Keep(int userIdx, Account account);
 

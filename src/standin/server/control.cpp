@@ -45,9 +45,7 @@ Json Execute(GameServer& server, const Json& command) {
     const auto text = [&](std::string_view key) { return command.Has(key) ? command.At(key).AsString() : ""; };
     const std::string name = text("command");
     const auto apply = [command](Call& call) { Apply(call, command); };
-    if (name == "clock")
-        server.SetClock(DateTime::FromUnixMilliseconds(command.At("now").AsInt64()));
-    else if (name == "seed")
+    if (name == "seed")
         server.SetSeed(command.At("seed").AsInt());
     else if (name == "refuse")
         server.RefuseNext(text("action"), text("reason"), command.At("times").AsInt());

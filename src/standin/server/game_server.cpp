@@ -70,8 +70,11 @@ std::string DatabasePath(const std::string& folder) {
     return folder + "/server.sqlite";
 }
 
-void Authenticate(Call& call) {
-    const auto account = call.accounts.Load(call.request.Int("userIdx"));
+/// A polled action keeps nothing of the account, so it reads a copy; any other saves the account as it ends, and
+/// takes the one that the store keeps rather than copy it.
+void Authenticate(Call& call, bool polled) {
+    const int userIdx = call.request.Int("userIdx");
+    const auto account = polled ? call.accounts.Load(userIdx) : call.accounts.Take(userIdx);
     const std::string& userId = call.request.Text("userId");
     const std::string& token = call.request.Text("httpToken");
     Require(account && SecretsEqual(userId, account->userInfo.userId) && !token.empty(), "로그인이 필요합니다.");
@@ -91,6 +94,9 @@ Json GameServer::RefusalReply(std::string_view reason) {
 }
 
 DateTime GameServer::Now() const {
+    if (sharedClock_) {
+        if (const auto now = sharedClock_->Get()) return ToGameTime(*now);
+    }
     return ToGameTime(clock_ ? *clock_ : WallClock::Now());
 }
 
@@ -126,7 +132,7 @@ Json GameServer::Dispatch(std::string_view path, std::string_view body, std::str
     Require(call.request.Int("buildNum") >= kOldestBuild, "needUpdate");
 
     database_.Transaction([&] {
-        if (action.access != Access::Anyone) Authenticate(call);
+        if (action.access != Access::Anyone) Authenticate(call, polled);
         if (!key.empty()) {
             if (auto answer = EarlierAnswer(call, key, fingerprint)) {
                 call.reply = std::move(*answer);
@@ -163,6 +169,11 @@ void GameServer::SetClock(DateTime now) {
     clock_ = now;
 }
 
+void GameServer::FollowClock(const SharedClock& clock) {
+    const std::lock_guard lock(mutex_);
+    sharedClock_ = &clock;
+}
+
 void GameServer::SetSeed(int seed) {
     const std::lock_guard lock(mutex_);
     dice_ = Dice(seed);
@@ -172,7 +183,10 @@ Json GameServer::Run(std::string_view userId, const Work& work) {
     const std::lock_guard lock(mutex_);
     Call call(Request(), accounts_, dice_, Now());
     database_.Transaction([&] {
-        if (!userId.empty()) call.SetPlayer(call.accounts.LoadByUserId(userId));
+        if (!userId.empty()) {
+            const auto userIdx = call.accounts.Owner("userId", userId);
+            call.SetPlayer(userIdx ? call.accounts.Take(*userIdx) : nullptr);
+        }
         work(call);
         call.Finish();
     });

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "standin/server/call.h"
+#include "standin/shared_clock.h"
 
 namespace lantern::standin {
 
@@ -30,6 +31,9 @@ public:
 
     /// The clock stands at `now` from here on.
     void SetClock(DateTime now);
+    /// From here on the clock is read from `clock` as each action begins, once it has been set, and stands where
+    /// `SetClock` put it until then. It must outlive the server.
+    void FollowClock(const SharedClock& clock);
     void SetSeed(int seed);
     /// Runs `work` like an action, for the account `userId` unless that is empty, and gives the reply. Errors pass.
     Json Run(std::string_view userId, const Work& work);
@@ -54,6 +58,7 @@ private:
     AccountStore accounts_{database_};
     Dice dice_;
     std::optional<DateTime> clock_;
+    const SharedClock* sharedClock_ = nullptr;
     std::vector<PlannedRefusal> plannedRefusals_;
     std::map<std::string, std::vector<Work>> additions_;
 };

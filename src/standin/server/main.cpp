@@ -13,6 +13,7 @@
 #include "standin/server/control.h"
 #include "standin/server/game_server.h"
 #include "standin/server/http_listener.h"
+#include "standin/shared_clock.h"
 
 int main(int argc, char** argv) {
     using namespace lantern;
@@ -21,18 +22,22 @@ int main(int argc, char** argv) {
     std::string dataFolder;
     int port = 0;
     int channel = -1;
+    int clockFile = -1;
     try {
         CLI::App options("The stand-in server of Lantern March. It listens on this machine only.");
         options.add_option("--data-dir", dataFolder, "Where the accounts are kept")->required();
         options.add_option("--port", port, "0 takes any free port")->check(CLI::Range(0, 65535));
         options.add_option("--control-fd", channel)->group("");
+        options.add_option("--clock-fd", clockFile)->group("");
         CLI11_PARSE(options, argc, argv);
 
         signal(SIGPIPE, SIG_IGN);
         SetLogLevel(LogLevel::Warning);
         CsvReader::tableKey = Settings::Load().tableKey;
         if (!LoadGameTables()) throw Error("the tables cannot be read");
+        std::optional<SharedClock> clock;
         GameServer server(dataFolder);
+        if (clockFile >= 0) server.FollowClock(clock.emplace(FileDescriptor(clockFile)));
         const HttpListener listener(server, port);
 
         if (channel < 0) {

@@ -32,7 +32,7 @@ TEST(ModelTest, SolidsAreClosedAndFaceOutwardsEvenWhenMirrored) {
     };
     for (const auto& [shape, volume] : cases) {
         const Model model = Read(fmt::format("{{{}, at: [5, 1, 2], mirror: true}}", shape));
-        EXPECT_NEAR(Volume(*model.GetMesh(MeshDetail::Fine)) / 2, volume, volume * 0.03) << shape;
+        EXPECT_NEAR(Volume(model.Cut(MeshDetail::Fine)) / 2, volume, volume * 0.03) << shape;
     }
 }
 
@@ -48,7 +48,7 @@ parts:
     EXPECT_EQ(model.Joints().at(arm.parent).name, "Body");
     EXPECT_EQ(arm.pivot, Vec3(-2, 1, 0));
 
-    const Mesh& mesh = *model.GetMesh(MeshDetail::Normal);
+    const Mesh mesh = model.Cut(MeshDetail::Normal);
     EXPECT_LT(Distance(mesh.vertices.at(0), {-3, 1, 0}), 0.01);
     EXPECT_EQ(mesh.joints.at(0), 3);
     EXPECT_EQ(mesh.colors.at(0), (Color{0.5F, 0, 0, 1}));

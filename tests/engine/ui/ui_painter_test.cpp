@@ -82,5 +82,44 @@ After: {RectTransform: {anchor: bottomRight, size: 100}, Text: {text: ■, fontS
     EXPECT_EQ(Pixel(1230, 50), "00ff00");
 }
 
+// The first frame's pictures and glyphs are rasterised while another thread holds the context; the frame then takes
+// them, and looks as it would have.
+TEST_F(UiPainterTest, AFrameDrawsWhatWasForeseenForItAndLooksTheSameForIt) {
+    LoadCanvas(R"(
+Round: {RectTransform: {anchor: bottomLeft, size: 200}, Image: {sprite: Images/UI/Circle}}
+Word: {RectTransform: {anchor: topLeft, size: [600, 200]}, Text: {text: "<b>가</b>나■", fontSize: 120}}
+Later: {RectTransform: {anchor: bottomRight, size: 200}, Text: {text: ■, fontSize: 120}})");
+    const Bitmap unforeseen = FrameRenderer().Capture();
+    const auto foreseen = FrameRenderer::Foresee();
+    ASSERT_FALSE(foreseen.empty());
+    FrameRenderer expecting;
+    expecting.Expect(foreseen);
+    EXPECT_EQ(expecting.Capture().bytes, unforeseen.bytes);
+
+    // Foreseen pictures of another colour show that the frame drew those, and rasterised none of its own.
+    auto recoloured = foreseen;
+    for (auto& [key, foreseenPicture] : recoloured) {
+        Bitmap& rimmed = foreseenPicture.rimmed;
+        for (int y = 0; y < rimmed.height; ++y) {
+            for (int x = 0; x < rimmed.width; ++x) rimmed.Set(x, y, *Color::FromHex("#0f0"));
+        }
+    }
+    const std::string later = [&] {
+        picture = unforeseen;
+        return Pixel(1180, 100);
+    }();
+    ASSERT_NE(later, "00ff00");
+    FrameRenderer misled;
+    misled.Expect(recoloured);
+    scene.Find("Canvas/Later")->SetActive(false);
+    picture = misled.Capture();
+    EXPECT_EQ(Pixel(100, 100), "00ff00");
+    EXPECT_EQ(Pixel(80, 640), "00ff00");
+    // What the first frame did not ask for is not kept for later ones, which rasterise their own.
+    scene.Find("Canvas/Later")->SetActive(true);
+    picture = misled.Capture();
+    EXPECT_EQ(Pixel(1180, 100), later);
+}
+
 }  // namespace
 }  // namespace lantern

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
+#include <vector>
 
 #include "game/character/rules/adventure_rules.h"
 #include "game/character/rules/growth_rules.h"
@@ -17,6 +19,7 @@
 #include "game/foundation/rules/tables/shop_csv_data.h"
 #include "game/foundation/rules/tables/talent_csv_data.h"
 #include "game/modes/rules/stage_rewards.h"
+#include "game/profile/rules/purchase_rules.h"
 #include "platform/settings.h"
 
 namespace lantern {
@@ -72,9 +75,11 @@ TEST_F(ShippedTables, GirlsCanTrainAndArriveOneAtATime) {
 
 TEST_F(ShippedTables, AnAdventuresPayGrowsAtLeastAsFastAsItsPrice) {
     // Otherwise each level is a worse bargain than the one before, and the stages, whose pay grows the prices that
-    // a player can meet, leave the adventure behind.
+    // a player can meet, leave the adventure behind. A win's ingots grow by a fiftieth a stage where its gold grows by
+    // half, so ingots paid at that pace would bury every other source of them; what they follow is a win's ingots.
     for (const auto& [id, row] : AdventureCsvData::dict) {
-        if (IsRewardAdventure(row) && row.rewardIncreaseType1 == TOLReward::IncreaseType::pow) {
+        if (IsRewardAdventure(row) && row.rewardIncreaseType1 == TOLReward::IncreaseType::pow &&
+            row.rewardType1 != TOLReward::Type::ingot) {
             EXPECT_GE(row.rewardIncrease1, row.increasePrice) << id;
         }
     }
@@ -94,6 +99,82 @@ TEST_F(ShippedTables, AnAdventureBoughtUpWithTheStagesGoldKeepsPaceWithWhatTheyP
             continue;
         const double levelsPerStage = std::log(growth(StageGold)) / std::log(row.increasePrice);
         EXPECT_GE(std::pow(row.rewardIncrease1, levelsPerStage), stage->second) << id;
+    }
+}
+
+/// A paying adventure far along the road, with every level bought that cost no more than six wins' gold of its stage,
+/// as a player who keeps it worth running holds it (and as the advanced account is made).
+struct BoughtAdventure {
+    const AdventureCsvData& row;
+    int stage;
+    int level;
+
+    BoughtAdventure(const AdventureCsvData& adventure, int at) : row(adventure), stage(at), level(LevelAt(at)) {}
+
+    int LevelAt(int at) const {
+        int bought = 1;
+        while (bought < row.maxUpgrade && AdventureUpgradePrice(row, bought, {}) <= 6 * StageGold(at)) ++bought;
+        return bought;
+    }
+    /// What one run pays, counted in wins of the stage.
+    double RunInWins() const {
+        using enum TOLReward::Type;
+        const double win = row.rewardType1 == gold    ? StageGold(stage)
+                           : row.rewardType1 == ingot ? StageIngot(stage)
+                                                      : StageExp(stage);
+        return AdventureReward(row, level, {}) / win;
+    }
+};
+
+/// The adventures that pay what wins pay, by their kind, at the stages where the road is read.
+std::vector<BoughtAdventure> FarAdventures(const std::vector<TOLReward::Type>& kinds) {
+    std::vector<BoughtAdventure> bought;
+    for (const int stage : {60, 100, 240}) {
+        for (const auto& [id, row] : AdventureCsvData::dict) {
+            if (IsRewardAdventure(row) && row.rewardIncreaseType1 == TOLReward::IncreaseType::pow &&
+                std::ranges::find(kinds, row.rewardType1) != kinds.end())
+                bought.emplace_back(row, stage);
+        }
+    }
+    return bought;
+}
+
+TEST_F(ShippedTables, AnAdventureBoughtUpWithTheStagesPaysAFewWinsARun) {
+    // Less, and a run is not worth starting; much more, and it makes the wins and their boost pointless.
+    using enum TOLReward::Type;
+    for (const BoughtAdventure& adventure : FarAdventures({gold, exp, allExp, ingot})) {
+        SCOPED_TRACE(fmt::format("{} Lv{} at stage {}", adventure.row.uniqueId, adventure.level, adventure.stage));
+        EXPECT_THAT(adventure.RunInWins(), testing::AllOf(testing::Ge(0.25), testing::Le(4)));
+    }
+}
+
+TEST_F(ShippedTables, TheLevelsOfFortyStagesAreCaughtUpInANight) {
+    // A player back from forty stages of fights finds each level upgraded within half an hour, and the adventure level
+    // with the stages again by the next morning.
+    for (const auto& [id, row] : AdventureCsvData::dict) {
+        if (!IsRewardAdventure(row) || row.rewardIncreaseType1 != TOLReward::IncreaseType::pow) continue;
+        const BoughtAdventure from(row, 60), to(row, 100);
+        float longest = 0, seconds = 0;
+        for (int level = from.level; level < to.level; ++level) {
+            longest = std::max(longest, AdventureUpgradeTime(row, level));
+            seconds += AdventureUpgradeTime(row, level);
+        }
+        EXPECT_LE(longest, 30 * 60) << id;
+        EXPECT_LE(seconds, 8 * 3600) << id;
+    }
+}
+
+TEST_F(ShippedTables, TheDaysFirstCompleteNowSitsAmongTheBoostsOfItsKind) {
+    // Counted in wins a gem: above the fourth boost of the day, and below the first, which stays the cheapest.
+    const auto boostWinsPerGem = [](TOLReward::Type kind, std::size_t purchase) {
+        return (kRewardUpFactor - 1) / ShopCsvData::dict.At(EnumName(kind) + "_reward_up").intPrices.at(purchase);
+    };
+    for (const BoughtAdventure& adventure : FarAdventures({kBoostedRewards.begin(), kBoostedRewards.end()})) {
+        SCOPED_TRACE(fmt::format("{} Lv{} at stage {}", adventure.row.uniqueId, adventure.level, adventure.stage));
+        const int runs = CompleteNowRuns(AdventureTime(adventure.row, adventure.level, {}));
+        const double winsPerGem = runs * adventure.RunInWins() / AdventureCompleteNowPrice(0);
+        EXPECT_THAT(winsPerGem, testing::AllOf(testing::Gt(boostWinsPerGem(adventure.row.rewardType1, 3)),
+                                               testing::Lt(boostWinsPerGem(adventure.row.rewardType1, 0))));
     }
 }
 

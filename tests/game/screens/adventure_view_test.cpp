@@ -52,7 +52,7 @@ TEST_F(AdventureViewTest, TheButtonsFollowKindStateAndLevel) {
     } cases[] = {
         {earning, Lock, 1, ""},
         {earning, Ready, 1, "Upgrade Start"},
-        {earning, Ready, 120, "Start"},
+        {earning, Ready, earning.data->maxUpgrade, "Start"},
         {earning, Progress, 1, "Upgrade CompleteNow"},
         {earning, Upgrade, 1, "UpgradeNow Start"},
         {earning, Wait, 1, ""},
@@ -71,16 +71,16 @@ TEST_F(AdventureViewTest, TheButtonsFollowKindStateAndLevel) {
 }
 
 TEST_F(AdventureViewTest, ARunCountsRealSecondsAndLeavesAnotherGirlsPanelAlone) {
-    // At level 31 a run takes 80 seconds.
+    // At level 31 a run takes 50 seconds.
     Tap("Actions/Start");
     game.Wait(5);
-    EXPECT_THAT(view.textProgressTime->text, testing::MatchesRegex("남은시간 01분1[45]초"));
+    EXPECT_THAT(view.textProgressTime->text, testing::MatchesRegex("남은시간 00분4[45]초"));
     EXPECT_EQ(view.baseButton->textProgressTime->text, view.textProgressTime->text);
 
     Select("Archer");
     game.Wait(2);
-    EXPECT_EQ(view.textProgressTime->text, "01분20초");
-    EXPECT_EQ(view.baseButton->textProgressTime->text, "01분20초");
+    EXPECT_EQ(view.textProgressTime->text, "00분50초");
+    EXPECT_EQ(view.baseButton->textProgressTime->text, "00분50초");
 }
 
 TEST_F(AdventureViewTest, ARefusalBringsBackTheStateAndTheButtons) {

@@ -5,6 +5,7 @@
 
 #include "engine/animation/clip_player.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/scene.h"
 
@@ -78,7 +79,8 @@ DrawList::DrawList(const Camera& camera, glm::ivec2 size, MeshBuffers& buffers, 
 void DrawList::Add(const MeshRenderer& renderer) {
     if (!renderer.mesh && !renderer.model) return;
     const auto bufferAt = [&](MeshDetail detail) {
-        return &buffers_.Of(renderer.mesh ? renderer.mesh : renderer.model.GetMesh(detail));
+        if (renderer.mesh) return &buffers_.Of(renderer.mesh);
+        return &buffers_.Of(renderer.model.KeyOf(detail), [&] { return renderer.model.Cut(detail); });
     };
     const Mat4 world = Place(renderer);
     const float scale = std::max({Length(Vec3(world[0])), Length(Vec3(world[1])), Length(Vec3(world[2]))});

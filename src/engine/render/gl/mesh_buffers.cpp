@@ -125,10 +125,6 @@ void MeshBuffer::DrawHalos(std::span<const int> boxes) const {
     }
 }
 
-const MeshBuffer& MeshBuffers::Of(const std::shared_ptr<const Mesh>& mesh) {
-    return buffers_.try_emplace(mesh, *mesh).first->second;
-}
-
 void MeshBuffers::DropUnused() {
     std::erase_if(buffers_, [](const auto& entry) { return entry.first.expired(); });
 }

@@ -60,14 +60,23 @@ private:
     int haloCount_;
 };
 
-/// Uploads each mesh when it is first drawn, and keeps it for as long as the mesh lives.
+/// Uploads each mesh when it is first drawn, and keeps it for as long as its key lives: the mesh itself, or what
+/// stands for a mesh that is not kept once it is uploaded.
 class MeshBuffers {
 public:
-    const MeshBuffer& Of(const std::shared_ptr<const Mesh>& mesh);
+    /// `make` gives the mesh, or a reference to it, when it is not yet uploaded.
+    template <class Key, class Make>
+    const MeshBuffer& Of(const std::shared_ptr<Key>& key, Make&& make) {
+        if (const auto found = buffers_.find(key); found != buffers_.end()) return found->second;
+        return buffers_.try_emplace(std::weak_ptr<const void>(key), make()).first->second;
+    }
+    const MeshBuffer& Of(const std::shared_ptr<const Mesh>& mesh) {
+        return Of(mesh, [&]() -> const Mesh& { return *mesh; });
+    }
     void DropUnused();
 
 private:
-    std::map<std::weak_ptr<const Mesh>, MeshBuffer, std::owner_less<>> buffers_;
+    std::map<std::weak_ptr<const void>, MeshBuffer, std::owner_less<>> buffers_;
 };
 
 }  // namespace lantern

@@ -175,6 +175,8 @@ Blueprint Blueprint::Read(const Document& source) {
     const Palette none;
     Reader reader;
     reader.Add(source, {&none});
+    // Kept for as long as the model, while the list grew a piece at a time to as much as twice its size.
+    reader.blueprint.pieces.shrink_to_fit();
     return std::move(reader.blueprint);
 }
 

@@ -7,7 +7,8 @@ namespace lantern {
 
 struct Model::Data {
     Blueprint blueprint;
-    std::array<std::shared_ptr<const Mesh>, 4> meshes;
+    std::array<std::shared_ptr<const void>, 4> keys{std::make_shared<char>(), std::make_shared<char>(),
+                                                    std::make_shared<char>(), std::make_shared<char>()};
 };
 
 float StrayOf(MeshDetail detail) {
@@ -26,18 +27,12 @@ const std::vector<Joint>& Model::Joints() const {
     return data_ ? data_->blueprint.joints : unjointed;
 }
 
-const std::shared_ptr<const Mesh>& Model::GetMesh(MeshDetail detail) const {
-    auto& mesh = data_->meshes.at(static_cast<std::size_t>(detail));
-    if (!mesh) {
-        Mesh built = data_->blueprint.Build(detail);
-        // Its lists grew an entry at a time, each to as much as twice the room it needs, and it is kept for good.
-        for (auto* list : {&built.vertices, &built.normals, &built.emissions, &built.hulls}) list->shrink_to_fit();
-        for (auto* list : {&built.uv, &built.uv2}) list->shrink_to_fit();
-        for (auto* list : {&built.joints, &built.triangles, &built.haloTriangles}) list->shrink_to_fit();
-        built.colors.shrink_to_fit();
-        mesh = std::make_shared<const Mesh>(std::move(built));
-    }
-    return mesh;
+const std::shared_ptr<const void>& Model::KeyOf(MeshDetail detail) const {
+    return data_->keys.at(static_cast<std::size_t>(detail));
+}
+
+Mesh Model::Cut(MeshDetail detail) const {
+    return data_->blueprint.Build(detail);
 }
 
 }  // namespace lantern

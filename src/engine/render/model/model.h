@@ -25,8 +25,9 @@ struct Joint {
     Vec3 pivot{0};
 };
 
-/// Coloured shapes on joints, as docs/models.md describes them. It is checked when it is read and cut into
-/// triangles only when it is first drawn. Copies share everything.
+/// Coloured shapes on joints, as docs/models.md describes them. It is checked when it is read, and cut into triangles
+/// where it is drawn, once for each set of buffers, which keeps the upload with the model's key to that mesh: the model
+/// keeps no triangles, which once uploaded are not needed again. Copies share everything.
 class Model {
 public:
     static constexpr int kMaxJoints = 16;
@@ -37,7 +38,11 @@ public:
 
     /// The first is the nameless one that never moves.
     const std::vector<Joint>& Joints() const;
-    const std::shared_ptr<const Mesh>& GetMesh(MeshDetail detail) const;
+    /// Stands for the mesh of this detail for as long as the model lives, so that what is made of the mesh can be
+    /// kept with the key and let go with it.
+    const std::shared_ptr<const void>& KeyOf(MeshDetail detail) const;
+    /// Cuts it into triangles anew.
+    Mesh Cut(MeshDetail detail) const;
 
 private:
     struct Data;

@@ -75,9 +75,6 @@ Bitmap Rimmed(const Bitmap& source, bool repeatEdge) {
 }  // namespace
 
 struct QuadBatch::State {
-    /// A sprite or a font, then a character, a size in pixels and an outline.
-    using Key = std::tuple<const void*, char32_t, int, int>;
-
     /// Quads that are drawn alike, with the same clip and filter.
     struct Draw {
         std::optional<PixelBox> clip;
@@ -280,9 +277,20 @@ struct QuadBatch::State {
 
 QuadBatch::QuadBatch() : state_(std::make_unique<State>()) {}
 
+QuadBatch::QuadBatch(Rehearsal) {}
+
 QuadBatch::~QuadBatch() = default;
 
+void QuadBatch::Expect(Foresight pictures) {
+    foreseen_ = std::move(pictures);
+}
+
+QuadBatch::Foresight QuadBatch::TakeForesight() {
+    return std::exchange(foreseen_, {});
+}
+
 void QuadBatch::Begin(const Mat4& viewProjection) {
+    if (!state_) return;
     State& state = *state_;
     if (state.gathering) End();
     state.Close();
@@ -296,16 +304,19 @@ void QuadBatch::Begin(const Mat4& viewProjection) {
 }
 
 void QuadBatch::Clip(const std::optional<PixelBox>& box) {
-    if (box == state_->clip) return;
+    if (!state_ || box == state_->clip) return;
     state_->Close();
     state_->clip = box;
 }
 
 void QuadBatch::Flush() {
-    state_->Close();
+    if (state_) state_->Close();
 }
 
 void QuadBatch::End(const Underlay* underlay) {
+    // What was foreseen for this frame and not asked for is not kept for later ones.
+    foreseen_.clear();
+    if (!state_) return;
     State& state = *state_;
     state.Close();
     if (state.gathering && !state.direct) state.Lay(underlay);
@@ -347,33 +358,46 @@ void QuadBatch::Prepare(glm::ivec2 size) {
 }
 
 int QuadBatch::RedrawnTiles() const {
-    return state_->picture.RedrawnTiles();
+    return state_ ? state_->picture.RedrawnTiles() : 0;
 }
 
 int QuadBatch::CopiedTiles() const {
-    return state_->picture.CopiedTiles();
+    return state_ ? state_->picture.CopiedTiles() : 0;
+}
+
+template <class Rasterise>
+QuadBatch::Patch QuadBatch::PatchFor(const Key& key, const Rasterise& rasterise) {
+    if (!state_) {
+        if (!foreseen_.contains(key)) foreseen_.emplace(key, rasterise());
+        return {};
+    }
+    if (const auto found = state_->patches.find(key); found != state_->patches.end()) return found->second;
+    if (auto foreseen = foreseen_.extract(key))
+        return state_->Store(key, foreseen.mapped().rimmed, foreseen.mapped().bounds);
+    const Rasterised made = rasterise();
+    return state_->Store(key, made.rimmed, made.bounds);
 }
 
 QuadBatch::Patch QuadBatch::PatchOf(const Sprite& sprite, float pixelWidth) {
     const float widest = sprite ? kWidestPicture * std::min(sprite.Size().x / sprite.Size().y, 1.0F) : 0;
     const int width = RoundedWidth(std::min(pixelWidth, widest));
-    const State::Key key{sprite.Identity(), 0, width, 0};
-    if (const auto found = state_->patches.find(key); found != state_->patches.end()) return found->second;
-    Bitmap white(1, 1);
-    white.Set(0, 0, kWhite);
-    return state_->Store(key, Rimmed(sprite ? sprite.Rasterise(width) : white, true), {});
+    return PatchFor({sprite.Identity(), 0, width, 0}, [&] {
+        Bitmap white(1, 1);
+        white.Set(0, 0, kWhite);
+        return Rasterised{Rimmed(sprite ? sprite.Rasterise(width) : white, true), {}};
+    });
 }
 
 QuadBatch::Patch QuadBatch::PatchOf(char32_t character, bool bold, int pixelSize, int outline) {
     Font& font = Font::Get(bold);
-    const State::Key key{&font, character, pixelSize, outline};
-    if (const auto found = state_->patches.find(key); found != state_->patches.end()) return found->second;
-    const auto [bitmap, corner] = font.Rasterise(character, pixelSize, outline);
-    return state_->Store(key, Rimmed(bitmap, false), {corner - Vec2(0, bitmap.height), corner + Vec2(bitmap.width, 0)});
+    return PatchFor({&font, character, pixelSize, outline}, [&] {
+        const auto [bitmap, corner] = font.Rasterise(character, pixelSize, outline);
+        return Rasterised{Rimmed(bitmap, false), {corner - Vec2(0, bitmap.height), corner + Vec2(bitmap.width, 0)}};
+    });
 }
 
 void QuadBatch::Add(const Mat4& transform, const Rect& area, const Patch& patch, Color color) {
-    if (area.IsEmpty() || color.a <= 0) return;
+    if (!state_ || area.IsEmpty() || color.a <= 0) return;
     const glm::vec4 shade(Vec3(color.r, color.g, color.b) * color.a, color.a);
     for (int corner = 0; corner < 4; ++corner) {
         const Vec2 share(corner % 2, corner / 2);
@@ -382,6 +406,7 @@ void QuadBatch::Add(const Mat4& transform, const Rect& area, const Patch& patch,
 }
 
 void QuadBatch::AddPlain(const Mat4& transform, const Rect& area, const Patch& patch, Color color) {
+    if (!state_) return;
     constexpr float kAreaWorthADrawCall = 40'000;
     const bool large = area.Size().x * area.Size().y > kAreaWorthADrawCall;
     if (large) state_->Close();

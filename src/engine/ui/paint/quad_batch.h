@@ -1,11 +1,14 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <memory>
 #include <optional>
+#include <tuple>
 
 #include "engine/core/color.h"
 #include "engine/core/math.h"
+#include "engine/render/bitmap.h"
 #include "engine/ui/paint/tiled_picture.h"
 #include "engine/ui/sprite.h"
 
@@ -28,8 +31,30 @@ public:
         Patch Part(const Rect& shares) const { return {{uv.At(shares.min), uv.At(shares.max)}, bounds}; }
     };
 
+    /// Of a picture: its sprite, nothing, its width in pixels, nothing; of a glyph: its font, the character, its size
+    /// in pixels and its outline.
+    using Key = std::tuple<const void*, char32_t, int, int>;
+    /// A picture or a glyph as the atlas takes it, within its rim.
+    struct Rasterised {
+        Bitmap rimmed;
+        Rect bounds;
+    };
+    /// Pictures and glyphs rasterised ahead of the frame that asks for them.
+    using Foresight = std::map<Key, Rasterised>;
+    /// Tells a batch that only rasterises what it is asked for, with no GL, and draws nothing.
+    struct Rehearsal {};
+
     QuadBatch();
+    explicit QuadBatch(Rehearsal);
     ~QuadBatch();
+    QuadBatch(const QuadBatch&) = delete;
+    QuadBatch& operator=(const QuadBatch&) = delete;
+
+    /// What a rehearsal rasterised, in place of rasterising it again when the next frame asks for it. What that
+    /// frame does not ask for is dropped after it.
+    void Expect(Foresight pictures);
+    /// What a rehearsal has rasterised so far; it starts again from nothing.
+    Foresight TakeForesight();
 
     /// Starts a frame over the bound target's viewport, which starts at the target's corner; its quads are seen
     /// through `viewProjection`.
@@ -60,7 +85,13 @@ public:
 
 private:
     struct State;
+    /// The patch of `key`, rasterised by `rasterise` unless it is in the atlas or was foreseen.
+    template <class Rasterise>
+    Patch PatchFor(const Key& key, const Rasterise& rasterise);
+
+    /// None in a rehearsal.
     std::unique_ptr<State> state_;
+    Foresight foreseen_;
 };
 
 }  // namespace lantern
