@@ -27,12 +27,14 @@ void FrameRenderer::Draw() {
     if (cameras.empty() || !cameras.front()->clears) WorldPainter::Clear(kBlack);
     // Where the frame is still a copy of kept scenery, the interface over it can be kept over a copy too.
     std::optional<Underlay> underlay;
+    // Every camera looks through the same scene, which is walked once.
+    const auto drawables = cameras.empty() ? std::vector<DrawList::Drawable>() : DrawList::Gather();
     for (const auto& camera : cameras) {
         std::optional<Color> clearTo;
         if (camera->clears) clearTo = camera->background.WithAlpha(1);
         // Still scenery cannot be copied into a target of several samples a pixel.
         if (clearTo && multisampled) WorldPainter::Clear(*std::exchange(clearTo, std::nullopt));
-        painters_->world.Paint(*camera, size, clearTo);
+        painters_->world.Paint(*camera, size, clearTo, &drawables);
         if (camera->clears) {
             underlay = painters_->world.Kept();
         } else if (underlay) {

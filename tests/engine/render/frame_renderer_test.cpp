@@ -171,6 +171,25 @@ children:
     EXPECT_THAT(picture.At(10, 10), Looks("#0f0"));
 }
 
+TEST_F(FrameRendererTest, EachCameraDrawsOnlyTheLayersThatItShows) {
+    // A close-up over the whole view that shows only a small marker: neither the floor nor the ball comes with it.
+    LoadScene(R"(
+children:
+  CloseUp:
+    position: [0, 10, 0]
+    rotation: [90, 0, 0]
+    Camera: {orthographic: true, orthographicSize: 1, depth: 1, clears: false, cullingMask: 16}
+  Marker:
+    layer: 4
+    position: [0, 2, 0]
+    MeshRenderer: {model: {box: [0.2, 0.2, 0.2], color: "#ff0"}, materials: [Unlit]}
+)");
+    const Bitmap picture = renderer.Capture();
+    EXPECT_THAT(picture.At(300, 300), Looks("#ff0"));
+    EXPECT_THAT(picture.At(150, 300), Looks("#0f0"));
+    EXPECT_THAT(picture.At(10, 10), Looks("#00f"));
+}
+
 TEST_F(FrameRendererTest, AntiAliasingBlendsEdges) {
     scene.Find("Floor")->SetPosition({0.005F, 0, 0});
     QualitySettings::Current().antiAliasing = 4;

@@ -42,25 +42,37 @@ void PoseJoints(const MeshRenderer& renderer, const Mat4& world, DrawItem& item)
 
 }  // namespace
 
-DrawList::DrawList(const Camera& camera, glm::ivec2 size, MeshBuffers& buffers)
+std::vector<DrawList::Drawable> DrawList::Gather() {
+    std::vector<Drawable> drawables;
+    GatherBelow(Scene::Current().Root(), drawables);
+    return drawables;
+}
+
+void DrawList::GatherBelow(const GameObject& parent, std::vector<Drawable>& drawables) {
+    for (const auto& object : parent.ChildList()) {
+        if (!object->ActiveInHierarchy()) continue;
+        for (const auto& component : object->ComponentList()) {
+            if (!component->IsRunning()) continue;
+            if (component->Class().Is(KeyOf<MeshRenderer>()))
+                drawables.push_back({object.get(), static_cast<const MeshRenderer*>(component.get()), nullptr});
+            if (component->Class().Is(KeyOf<ParticleSystem>()))
+                drawables.push_back({object.get(), nullptr, static_cast<const ParticleSystem*>(component.get())});
+        }
+        GatherBelow(*object, drawables);
+    }
+}
+
+DrawList::DrawList(const Camera& camera, glm::ivec2 size, MeshBuffers& buffers, const std::vector<Drawable>* drawables)
     : eyeRotation(camera.Owner().Rotation()), camera_(camera), buffers_(buffers) {
     const Mat4 projection = camera.ProjectionMatrix(static_cast<float>(size.x) / static_cast<float>(size.y));
     viewProjection = projection * camera.ViewMatrix();
     pixelsPerUnit_ = projection[1][1] * static_cast<float>(size.y) / 2;
-    AddBelow(Scene::Current().Root());
-}
-
-void DrawList::AddBelow(const GameObject& parent) {
-    for (const auto& object : parent.ChildList()) {
-        if (!object->ActiveInHierarchy()) continue;
-        for (const auto& component : object->ComponentList()) {
-            if (!camera_.Shows(*object) || !component->IsRunning()) continue;
-            if (component->Class().Is(KeyOf<MeshRenderer>())) Add(static_cast<const MeshRenderer&>(*component));
-            if (component->Class().Is(KeyOf<ParticleSystem>())) {
-                particleSystems.push_back(static_cast<const ParticleSystem*>(component.get()));
-            }
-        }
-        AddBelow(*object);
+    std::optional<std::vector<Drawable>> gathered;
+    if (!drawables) drawables = &gathered.emplace(Gather());
+    for (const Drawable& drawable : *drawables) {
+        if (!camera_.Shows(*drawable.object)) continue;
+        if (drawable.mesh) Add(*drawable.mesh);
+        if (drawable.particles) particleSystems.push_back(drawable.particles);
     }
 }
 

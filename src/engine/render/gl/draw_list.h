@@ -29,7 +29,19 @@ struct DrawItem {
 /// What one camera sees of the current scene, in hierarchy order.
 class DrawList {
 public:
-    DrawList(const Camera& camera, glm::ivec2 size, MeshBuffers& buffers);
+    /// The running meshes and particle systems of the current scene, in hierarchy order, whatever their layers: what
+    /// every camera's list is taken from. Gathered once for all the cameras of a frame, since that means a walk
+    /// through every object of the scene, the interface's too.
+    struct Drawable {
+        const GameObject* object;
+        const MeshRenderer* mesh;
+        const ParticleSystem* particles;
+    };
+    static std::vector<Drawable> Gather();
+
+    /// Takes what it sees from `drawables`, or from the scene itself without them.
+    DrawList(const Camera& camera, glm::ivec2 size, MeshBuffers& buffers,
+             const std::vector<Drawable>* drawables = nullptr);
 
     /// The pixels of a picture of `size` that hold every point that `viewProjection` takes `points` to, and a little
     /// more; the whole picture when one lies behind the eye. None when they are all off it.
@@ -41,7 +53,7 @@ public:
     std::vector<const ParticleSystem*> particleSystems;
 
 private:
-    void AddBelow(const GameObject& parent);
+    static void GatherBelow(const GameObject& parent, std::vector<Drawable>& drawables);
     void Add(const MeshRenderer& renderer);
     Mat4 Place(const MeshRenderer& renderer) const;
     bool InView(Vec3 center, float radius) const;

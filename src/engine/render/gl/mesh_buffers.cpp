@@ -40,9 +40,12 @@ std::vector<MeshBuffer::JointBox> JointBoxesOf(const Mesh& mesh) {
     return list;
 }
 
-/// Boxes around whole halo triangles, by the cell that each one's middle lies in.
-std::vector<MeshBuffer::JointBox> HaloBoxesOf(const Mesh& mesh) {
-    std::map<std::tuple<int, int, int>, MeshBuffer::JointBox> boxes;
+/// Boxes around whole halo triangles, by the cell that each one's middle lies in, and the stretches of the halo
+/// triangles that lie in each.
+std::vector<MeshBuffer::JointBox> HaloBoxesOf(const Mesh& mesh,
+                                              std::vector<std::vector<MeshBuffer::Stretch>>& stretchesOf) {
+    std::map<std::tuple<int, int, int>, int> cells;
+    std::vector<MeshBuffer::JointBox> list;
     const std::vector<int>& triangles = mesh.haloTriangles;
     for (std::size_t first = 0; first + 2 < triangles.size(); first += 3) {
         const std::array<Vec3, 3> corners{mesh.vertices.at(triangles[first]), mesh.vertices.at(triangles[first + 1]),
@@ -51,15 +54,21 @@ std::vector<MeshBuffer::JointBox> HaloBoxesOf(const Mesh& mesh) {
         const Vec3 middle =
             glm::clamp((corners[0] + corners[1] + corners[2]) / (3 * kHaloCell), Vec3(-1e6F), Vec3(1e6F));
         const glm::ivec3 cell(glm::floor(middle));
-        const auto [entry, made] =
-            boxes.try_emplace({cell.x, cell.y, cell.z}, MeshBuffer::JointBox{0, corners[0], corners[0]});
-        for (const Vec3& corner : corners) {
-            entry->second.low = glm::min(entry->second.low, corner);
-            entry->second.high = glm::max(entry->second.high, corner);
+        const auto [entry, made] = cells.try_emplace({cell.x, cell.y, cell.z}, static_cast<int>(list.size()));
+        if (made) {
+            list.push_back({0, corners[0], corners[0]});
+            stretchesOf.emplace_back();
         }
+        MeshBuffer::JointBox& box = list[entry->second];
+        for (const Vec3& corner : corners) {
+            box.low = glm::min(box.low, corner);
+            box.high = glm::max(box.high, corner);
+        }
+        std::vector<MeshBuffer::Stretch>& stretches = stretchesOf[entry->second];
+        const int at = static_cast<int>(first);
+        if (stretches.empty() || stretches.back().first + stretches.back().count != at) stretches.push_back({at, 0});
+        stretches.back().count += 3;
     }
-    std::vector<MeshBuffer::JointBox> list;
-    for (const auto& [cell, box] : boxes) list.push_back(box);
     return list;
 }
 
@@ -85,7 +94,7 @@ MeshBuffer::MeshBuffer(const Mesh& mesh)
     center = (low + high) / 2.0F;
     radius = Distance(low, center);
     jointBoxes = JointBoxesOf(mesh);
-    haloBoxes = HaloBoxesOf(mesh);
+    haloBoxes = HaloBoxesOf(mesh, haloStretches_);
 
     std::vector<GLuint> indexes(mesh.triangles.begin(), mesh.triangles.end());
     indexes.insert(indexes.end(), mesh.haloTriangles.begin(), mesh.haloTriangles.end());
@@ -97,6 +106,23 @@ MeshBuffer::MeshBuffer(const Mesh& mesh)
 void MeshBuffer::Draw(Part part) const {
     if (part == Part::Halo) return geometry_.DrawTriangles(solidCount_, haloCount_);
     geometry_.DrawTriangles(0, part == Part::Body ? bodyCount_ : solidCount_);
+}
+
+void MeshBuffer::DrawHalos(std::span<const int> boxes) const {
+    std::vector<Stretch> stretches;
+    for (const int box : boxes) {
+        const std::vector<Stretch>& own = haloStretches_.at(box);
+        stretches.insert(stretches.end(), own.begin(), own.end());
+    }
+    // In the mesh's order, since halos that overlap blend in the order that they are drawn; stretches that meet go
+    // in one call.
+    std::ranges::sort(stretches, {}, &Stretch::first);
+    for (std::size_t index = 0; index < stretches.size();) {
+        const int first = stretches[index].first;
+        int end = first;
+        for (; index < stretches.size() && stretches[index].first == end; ++index) end += stretches[index].count;
+        geometry_.DrawTriangles(solidCount_ + first, end - first);
+    }
 }
 
 void MeshBuffers::DropUnused() {

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/render/gl/gl_objects.h"
@@ -20,6 +22,8 @@ public:
     explicit MeshBuffer(const Mesh& mesh);
 
     void Draw(Part part) const;
+    /// Draws the halo triangles in these of `haloBoxes`, given by their places in it, in the mesh's own order.
+    void DrawHalos(std::span<const int> boxes) const;
     bool HasHalo() const { return haloCount_ > 0; }
     int SolidTriangles() const { return solidCount_ / 3; }
 
@@ -41,8 +45,16 @@ public:
     /// apart. For a mesh of one joint.
     std::vector<JointBox> haloBoxes;
 
+    /// Some triangles in a row of the halo part: the first's index from the part's start, and the count of indexes.
+    struct Stretch {
+        int first = 0;
+        int count = 0;
+    };
+
 private:
     GlGeometry geometry_;
+    /// For each of `haloBoxes`, the stretches of the halo part that its triangles fill.
+    std::vector<std::vector<Stretch>> haloStretches_;
     int solidCount_;
     int bodyCount_;
     int haloCount_;

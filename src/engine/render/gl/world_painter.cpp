@@ -17,7 +17,8 @@ using Part = MeshBuffer::Part;
 constexpr float kOutlineShare = 1.55F / 720;
 constexpr float kThinnestOutline = 0.011F;
 /// The solid meshes go to the rasteriser in handfuls of this many objects, so that it fills in the near ones while the
-/// far ones are still being sent. Much smaller handfuls cost more than they save.
+/// far ones are still being sent. Much smaller handfuls cost more than they save: each wakes every one of its threads.
+/// So a last handful of less than half as many goes with the one before it.
 constexpr int kSolidsPerFlush = 12;
 /// Kept halos are drawn again in squares of this many pixels.
 constexpr int kUnbakedCell = 16;
@@ -40,11 +41,12 @@ void WorldPainter::Clear(Color color) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void WorldPainter::Paint(const Camera& camera, glm::ivec2 size, std::optional<Color> clearTo) {
+void WorldPainter::Paint(const Camera& camera, glm::ivec2 size, std::optional<Color> clearTo,
+                         const std::vector<DrawList::Drawable>* drawables) {
     buffers_.DropUnused();
     copied_ = 0;
     drawnOver_.clear();
-    DrawList list(camera, size, buffers_);
+    DrawList list(camera, size, buffers_, drawables);
     if (list.items.empty() && list.particleSystems.empty()) {
         if (clearTo) Clear(*clearTo);
         return;
@@ -205,10 +207,11 @@ void WorldPainter::MarkDrawnOver(const DrawList& list, glm::ivec2 size, bool cop
         // Kept with the scenery, unless something comes in front of them. Kept scenery is never posed, so its halos
         // keep to their boxes.
         if (held && item.buffer->HasHalo()) {
-            for (const MeshBuffer::JointBox& box : item.buffer->haloBoxes) {
-                add(item, box, 0);
+            const auto& haloBoxes = item.buffer->haloBoxes;
+            for (int box = 0; box < static_cast<int>(haloBoxes.size()); ++box) {
+                add(item, haloBoxes[box], 0);
                 if (const auto onScreen = DrawList::ScreenBox(list.viewProjection, size, points))
-                    keptHalos_.push_back(*onScreen);
+                    keptHalos_.push_back({&item, box, *onScreen});
                 points.clear();
             }
         }
@@ -226,9 +229,10 @@ void WorldPainter::MarkDrawnOver(const DrawList& list, glm::ivec2 size, bool cop
 
 void WorldPainter::Unbake(glm::ivec2 size) {
     CellGrid grid{size, kUnbakedCell};
-    for (const PixelBox& halo : keptHalos_) {
-        if (std::ranges::any_of(drawnOver_, [&](const PixelBox& box) { return !box.Intersect(halo).IsEmpty(); }))
-            grid.Mark(halo);
+    for (const KeptHalo& halo : keptHalos_) {
+        if (std::ranges::any_of(drawnOver_,
+                                [&](const PixelBox& box) { return !box.Intersect(halo.onScreen).IsEmpty(); }))
+            grid.Mark(halo.onScreen);
     }
     // Apart from each other, so that no halo goes in twice.
     unbaked_ = grid.Boxes();
@@ -250,9 +254,10 @@ void WorldPainter::PaintHalos(const StillBackdrop::Items& items) {
 }
 
 void WorldPainter::PaintSolids(const StillBackdrop::Items& items) {
-    int sent = 0;
-    for (const DrawItem* item : items) {
-        if (++sent % kSolidsPerFlush == 0) glFlush();
+    const auto count = static_cast<int>(items.size());
+    for (int index = 0; index < count; ++index) {
+        if ((index + 1) % kSolidsPerFlush == 0 && count - index > kSolidsPerFlush / 2) glFlush();
+        const DrawItem* item = items[index];
         for (const Material& material : item->renderer->materials) {
             const auto kind = SolidKind(material.shading);
             if (!kind) continue;
@@ -290,10 +295,18 @@ void WorldPainter::PaintSeeThrough(const DrawList& list, bool copied) {
             item->buffer->Draw(Part::Halo);
             continue;
         }
+        // Each box takes only the halos that reach into it: the scissor would cut away all of the others, but a
+        // rasteriser still works through every one of their vertices and triangles first.
         glEnable(GL_SCISSOR_TEST);
+        std::vector<int> reaching;
         for (const PixelBox& box : unbaked_) {
+            reaching.clear();
+            for (const KeptHalo& halo : keptHalos_) {
+                if (halo.item == &*item && !halo.onScreen.Intersect(box).IsEmpty()) reaching.push_back(halo.haloBox);
+            }
+            if (reaching.empty()) continue;
             glScissor(box.low.x, box.low.y, box.high.x - box.low.x, box.high.y - box.low.y);
-            item->buffer->Draw(Part::Halo);
+            item->buffer->DrawHalos(reaching);
         }
         glDisable(GL_SCISSOR_TEST);
     }

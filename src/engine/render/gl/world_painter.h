@@ -25,7 +25,9 @@ public:
     void Prepare();
 
     /// With `clearTo`, the target is first filled with that colour, unless still scenery is copied in over all of it.
-    void Paint(const Camera& camera, glm::ivec2 size, std::optional<Color> clearTo = std::nullopt);
+    /// What the camera sees is taken from `drawables` when they are given, else from the scene.
+    void Paint(const Camera& camera, glm::ivec2 size, std::optional<Color> clearTo = std::nullopt,
+               const std::vector<DrawList::Drawable>* drawables = nullptr);
 
     /// How many meshes of the last frame were copied in with the still scenery.
     std::size_t CopiedMeshes() const { return copied_; }
@@ -63,8 +65,14 @@ private:
     StillBackdrop backdrop_;
     std::size_t copied_ = 0;
     std::vector<PixelBox> drawnOver_;
+    /// A box on screen around some of a kept item's halos: those in one of its mesh's `haloBoxes`.
+    struct KeptHalo {
+        const DrawItem* item = nullptr;
+        int haloBox = 0;
+        PixelBox onScreen;
+    };
     /// Boxes around the kept scenery's halos, and the boxes in which they are drawn again this frame.
-    std::vector<PixelBox> keptHalos_;
+    std::vector<KeptHalo> keptHalos_;
     std::vector<PixelBox> unbaked_;
 };
 
