@@ -76,8 +76,13 @@ std::vector<Ref<GameObject>> GameObject::Children() const {
 
 int GameObject::SiblingIndex() const {
     if (!parent_) return 0;
+    // Looked for from the end: a child that moves or goes is most often one that was just added, and a copy is
+    // put together as the last of every template.
     const auto& siblings = parent_->children_;
-    return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<GameObject>::get) - siblings.begin());
+    for (auto index = std::ssize(siblings) - 1; index >= 0; --index) {
+        if (siblings[index].get() == this) return static_cast<int>(index);
+    }
+    return static_cast<int>(siblings.size());
 }
 
 void GameObject::SetSiblingIndex(int index) {

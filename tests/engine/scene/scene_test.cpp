@@ -106,6 +106,28 @@ TEST_F(Hierarchy, SearchesFollowSiblingOrderAndCanIncludeHiddenObjects) {
     EXPECT_THROW(scene.Find("A")->Child(0), Error);
 }
 
+TEST_F(Hierarchy, AChildKnowsItsPlaceAndLeavesOnlyItFromWhereverItStands) {
+    LoadScene("children: {P: {children: {A: , B: , C: , D: , E: }}, Q: }");
+    const auto parent = scene.Find("P");
+    const auto other = scene.Find("Q");
+    // In turn from the middle, the end and the front of what is left.
+    const struct {
+        const char* leaving;
+        int place;
+        const char* left;
+    } cases[] = {{"C", 2, "ABDE"}, {"E", 3, "ABD"}, {"A", 0, "BD"}};
+    for (const auto& [leaving, place, left] : cases) {
+        SCOPED_TRACE(leaving);
+        const auto child = parent->Find(leaving);
+        EXPECT_EQ(child->SiblingIndex(), place);
+        child->SetParent(other);
+        std::string names;
+        for (int index = 0; index < parent->ChildCount(); ++index) names += parent->Child(index)->name;
+        EXPECT_EQ(names, left);
+        EXPECT_EQ(child->SiblingIndex(), other->ChildCount() - 1);
+    }
+}
+
 TEST_F(Hierarchy, ReparentingKeepsTheWorldPlaceUnlessAskedNotTo) {
     LoadScene("children: {Turned: {position: [1, 0, 0], rotation: [0, 90, 0], scale: 2}, A: {position: [5, 0, 0]}}");
     const auto turned = scene.Find("Turned");
