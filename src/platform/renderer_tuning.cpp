@@ -13,8 +13,9 @@ void TuneSoftwareRenderer() {
     // Mesa's rasteriser draws simple blended pictures on a separate 8-bit path. For an interface of a thousand small
     // pictures and letters a frame, its general path is about a fifth faster. It also samples the pictures at full
     // precision, so their edges fall up to half a pixel from where the 8-bit path puts them. Other drivers ignore the
-    // variable.
-    setenv("LP_PERF", "no_linear", 0);
+    // variable. Its neighbour `no_linear` is another thing: it samples every picture nearest, so that a picture drawn
+    // smaller than it is picks its pixels by rounding, which shifts with its place in the interface's atlas.
+    setenv("LP_PERF", "no_rast_linear", 0);
 
     // It also starts a drawing thread for each core, and wakes them all for every batch that it sends, several times
     // a frame: beyond four they cost more in waking and waiting than they draw. Four drew a stage's frame in about a

@@ -163,6 +163,28 @@ TEST_F(QuadBatchTest, TheKeptPictureBlendsOverTheFrameAsTheQuadsWould) {
     EXPECT_TRUE(near(covered.At(100, row), Color{0.5F, 0, 0.5F, 1}));
 }
 
+TEST_F(QuadBatchTest, PicturesAreFilteredLinearly) {
+    // A letter drawn eight times its size: sampled nearest, each of its pixels would fill a block of eight alike, and
+    // a row would change value at most once a block.
+    constexpr float kScale = 8;
+    const GlFramebuffer target(kSize.x, kSize.y);
+    glViewport(0, 0, kSize.x, kSize.y);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    batch.Begin(glm::ortho(0.0F, float{kSize.x}, 0.0F, float{kSize.y}));
+    const QuadBatch::Patch patch = batch.PatchOf(U'O', false, 12, 0);
+    const Vec2 corner(8, 8);
+    batch.Add(Mat4(1), {corner + patch.bounds.min * kScale, corner + patch.bounds.max * kScale}, patch, kWhite);
+    batch.End();
+    const Bitmap picture = target.Read();
+
+    const int row = kSize.y - 1 - static_cast<int>(corner.y + patch.bounds.At(Vec2(0.5F)).y * kScale);
+    int changes = 0;
+    for (int x = 1; x < kSize.x; ++x) changes += picture.At(x, row).r != picture.At(x - 1, row).r;
+    const int blocks = static_cast<int>(std::ceil(patch.bounds.Size().x)) + 2;
+    EXPECT_GT(changes, 2 * blocks);
+}
+
 TEST_F(QuadBatchTest, TheAtlasGrowsAsItFillsAndKeepsWhatItHeld) {
     // Letters drawn one over another at the same place, white over the blue ground.
     const auto paintLetters = [&](char32_t first, int count) {
