@@ -197,9 +197,11 @@ void RunFrames(GameSession& session, Window& window, DesktopLinks& links, bool r
                 start->Step("first drawing");
                 start->Log();
                 start.reset();
-                // What the start built and let go goes back to the system: some 5 MB, and what loading the scene
-                // freed on a thread of its own, whose heap this thread cannot use. It takes a few milliseconds, so it
-                // waits until the first frame is on screen.
+                // Every program is made by now, so the driver's compiler goes (6 MB). Then what the start built and
+                // let go goes back to the system: some 5 MB, and what loading the scene freed on a thread of its own,
+                // whose heap this thread cannot use. It takes a few milliseconds, so it waits until the first frame is
+                // on screen.
+                FrameRenderer::ReleaseCompiler();
                 GiveBackFreedMemory();
             }
         }

@@ -62,6 +62,10 @@ void FrameRenderer::Prepare(glm::ivec2 size) {
     glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
+void FrameRenderer::ReleaseCompiler() {
+    glReleaseShaderCompiler();
+}
+
 QuadBatch::Foresight FrameRenderer::Foresee() {
     return UiPainter::Foresee();
 }

@@ -23,6 +23,10 @@ public:
     /// but covers no pixel: a driver may build a program's code only when it first draws with it. Meanwhile the
     /// scene is not looked at, so another thread may be loading it. The state is left as in a new context.
     void Prepare(glm::ivec2 size);
+    /// Lets the driver drop what it keeps for compiling shaders, once the renderer has made its programs: a few MB
+    /// that a driver would otherwise hold for as long as the context lives. Should another program be made later,
+    /// the driver takes it up again.
+    static void ReleaseCompiler();
 
     /// Rasterises the pictures and glyphs of the interface as it stands, which takes a good part of a first frame,
     /// with no GL: another thread may hold the context meanwhile. Given to `Expect`, the next frame draws them as it

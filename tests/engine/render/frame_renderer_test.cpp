@@ -155,6 +155,15 @@ TEST_F(FrameRendererTest, ARendererPreparedOnAnotherThreadDrawsTheSameFramesAndP
         EXPECT_EQ(afterPreparing[frame].bytes, unprepared[frame].bytes) << "frame " << frame;
 }
 
+TEST_F(FrameRendererTest, ReleasingTheCompilerChangesNoFrameAndLeavesProgramsToBeMade) {
+    const Bitmap before = renderer.Capture();
+    FrameRenderer::ReleaseCompiler();
+    EXPECT_EQ(renderer.Capture().bytes, before.bytes);
+    // A renderer made afterwards compiles all of its programs again.
+    FrameRenderer later;
+    EXPECT_EQ(later.Capture().bytes, before.bytes);
+}
+
 TEST_F(FrameRendererTest, CamerasDrawTheirLayersInOrderOfDepth) {
     LoadScene(R"(
 children:
