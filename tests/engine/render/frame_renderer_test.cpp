@@ -419,8 +419,9 @@ TEST_F(FrameRendererTest, KeptSceneryUnderTheInterfaceGivesTheFramesDrawnWhole) 
         At<Text>("Hud/Flood").text = overflows ? flood : "";
         int timed = 0;
         FrameRenderer kept(Stopwatch(timed, 10, 1));
-        for (int frame = 0; frame < 6; ++frame) {
-            scene.Find("Ball")->SetPosition({0.4F * static_cast<float>(frame) - 1, 0.5F, 0});
+        // Kept from the third frame on; the copies of the third and fourth are timed.
+        for (int frame = 0; frame < 8; ++frame) {
+            scene.Find("Ball")->SetPosition({0.3F * static_cast<float>(frame) - 1, 0.5F, 0});
             RunFrames(3);
             EXPECT_TRUE(kept.Capture().bytes == FrameRenderer().Capture().bytes) << what << ", at frame " << frame;
         }

@@ -122,8 +122,10 @@ bool StillBackdrop::CopyIn(const DrawList& list, std::span<const std::byte> view
     CellGrid depths{size, kDepthCell};
     for (const PixelBox& box : wanted) depths.Mark(box);
     const std::vector<PixelBox> depthBoxes = depths.Boxes();
+    if (copiesToTime_ > 0 && timedAt_ != place) copiesToTime_ = 0;
+    // A timed copy takes all of the colours, which the frame needs in the end, wherever they are copied from.
     std::vector<PixelBox> colourBoxes{PixelBox{{0, 0}, size}};
-    if (leaveColours_) {
+    if (leaveColours_ && copiesToTime_ == 0) {
         CellGrid colours{size, Underlay::kOwedCell};
         for (const PixelBox& box : wanted) colours.Mark(box);
         colourBoxes = colours.Boxes();
@@ -132,7 +134,6 @@ bool StillBackdrop::CopyIn(const DrawList& list, std::span<const std::byte> view
     }
     while (glGetError() != GL_NO_ERROR) {
     }
-    if (copiesToTime_ > 0 && timedAt_ != place) copiesToTime_ = 0;
     if (copiesToTime_ > 0) {
         const double copyMs = stopwatch_([&] { Copy(colourBoxes, depthBoxes); });
         copyMs_ = std::min(copyMs_.value_or(copyMs), copyMs);

@@ -44,7 +44,8 @@ public:
     /// cannot take the backdrop's depths.
     ///
     /// Depths are copied only into the boxes that `depthsWanted` gives: elsewhere nothing is drawn that would meet
-    /// them. With `LeaveColours`, so are the colours, and the rest is owed (`Owed`).
+    /// them. With `LeaveColours`, so are the colours, and the rest is owed (`Owed`); but a copy that is timed
+    /// against drawing takes all of them, since the frame needs them all in the end.
     bool CopyIn(const DrawList& list, std::span<const std::byte> view, Color background, glm::ivec2 size,
                 const Painters& painters);
 
