@@ -63,7 +63,9 @@ play() {
     local data="$work/$name"
     cp -a "$work/account" "$data"
     echo '{"width": 1280, "height": 720}' >"$data/window.json"
-    # The display takes a free number and writes it down.
+    # The display takes a free number and writes it down. The file is made first, since the display opens it only
+    # once it has started.
+    : >"$work/$name.display"
     taskset -c "$pinned" Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$work/$name.display" \
         >/dev/null 2>&1 &
     local xvfb=$!

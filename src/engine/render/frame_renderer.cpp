@@ -9,11 +9,17 @@
 namespace lantern {
 
 struct FrameRenderer::Painters {
+    explicit Painters(StillBackdrop::Stopwatch stopwatch) : world(std::move(stopwatch)) {}
+
     WorldPainter world;
     UiPainter ui;
 };
 
-FrameRenderer::FrameRenderer() : painters_(std::make_unique<Painters>()) {}
+FrameRenderer::FrameRenderer(Stopwatch stopwatch) : painters_(std::make_unique<Painters>(std::move(stopwatch))) {
+    // Kept scenery's colours go in only where the world draws over them: the interface copies in the rest, much of it
+    // as its own tiles over a copy of the scenery.
+    painters_->world.LeaveColours(true);
+}
 
 FrameRenderer::~FrameRenderer() = default;
 
@@ -34,7 +40,7 @@ void FrameRenderer::Draw() {
         if (camera->clears) clearTo = camera->background.WithAlpha(1);
         // Still scenery cannot be copied into a target of several samples a pixel.
         if (clearTo && multisampled) WorldPainter::Clear(*std::exchange(clearTo, std::nullopt));
-        painters_->world.Paint(*camera, size, clearTo, &drawables);
+        painters_->world.Paint(*camera, size, clearTo, &drawables, underlay && !camera->clears ? &*underlay : nullptr);
         if (camera->clears) {
             underlay = painters_->world.Kept();
         } else if (underlay) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <glm/vec2.hpp>
 #include <memory>
 
@@ -12,7 +13,11 @@ namespace lantern {
 /// the graphics card, so a GL ES 3 context must be current for as long as it exists.
 class FrameRenderer {
 public:
-    FrameRenderer();
+    /// How long some work takes, in milliseconds, once everything sent before it is done.
+    using Stopwatch = std::function<double(const std::function<void()>& work)>;
+
+    /// The stopwatch times copies of still scenery against drawing it; by default, the wall clock does.
+    explicit FrameRenderer(Stopwatch stopwatch = {});
     ~FrameRenderer();
 
     /// Draws at `Screen::pixels` into the bound framebuffer, which needs a depth buffer.

@@ -1,7 +1,17 @@
 #include "engine/render/mesh_renderer.h"
 
+#include "engine/scene/running.h"
+
 namespace lantern {
 
 REGISTER_COMPONENT(MeshRenderer);
+
+void MeshRenderer::OnEnable() {
+    Running<MeshRenderer>().push_back(this);
+}
+
+void MeshRenderer::OnDisable() {
+    std::erase(Running<MeshRenderer>(), this);
+}
 
 }  // namespace lantern

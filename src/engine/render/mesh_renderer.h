@@ -24,6 +24,11 @@ public:
 
     /// A mesh built by code, drawn in place of the model. To change it, set a new one.
     std::shared_ptr<const Mesh> mesh;
+
+protected:
+    /// It is drawn while it runs: it stands in the scene's running list (`Running<MeshRenderer>`) meanwhile.
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace lantern

@@ -4,7 +4,7 @@
 #include "engine/render/dice.h"
 #include "engine/render/gradient.h"
 #include "engine/scene/game_time.h"
-#include "engine/scene/scene.h"
+#include "engine/scene/running.h"
 
 namespace lantern {
 namespace {
@@ -19,6 +19,15 @@ struct ParticleSeeds {
 }  // namespace
 
 REGISTER_COMPONENT(ParticleSystem);
+
+void ParticleSystem::OnEnable() {
+    Running<ParticleSystem>().push_back(this);
+    Play();
+}
+
+void ParticleSystem::OnDisable() {
+    std::erase(Running<ParticleSystem>(), this);
+}
 
 void ParticleSystem::Validate() const {
     if (colors.empty()) throw Error("it needs a colour");

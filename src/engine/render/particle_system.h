@@ -67,7 +67,10 @@ public:
     void Validate() const override;
 
 protected:
-    void OnEnable() override { Play(); }
+    /// It plays from the start whenever it starts running, and stands in the scene's running list
+    /// (`Running<ParticleSystem>`) while it runs.
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     struct Footprint {

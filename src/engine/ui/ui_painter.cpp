@@ -14,9 +14,9 @@ namespace lantern {
 
 void UiPainter::Draw(const Underlay* underlay) {
     const Vec2 size = Screen::Current().Size();
-    batch_.Begin(glm::ortho(0.0F, size.x, 0.0F, size.y));
+    batch_.Begin(glm::ortho(0.0F, size.x, 0.0F, size.y), underlay);
     Gather(batch_);
-    batch_.End(underlay);
+    batch_.End();
 }
 
 QuadBatch::Foresight UiPainter::Foresee() {

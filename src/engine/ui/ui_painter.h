@@ -12,7 +12,8 @@ namespace lantern {
 /// A GL context must be current for as long as it lives.
 class UiPainter {
 public:
-    /// With an underlay, the parts of the interface over it that nothing else was drawn under are kept with it.
+    /// With an underlay, the parts of the interface over it that nothing else was drawn under are kept with it, and
+    /// the colours that the frame owes it are copied in.
     void Draw(const Underlay* underlay = nullptr);
     /// Draws nothing with every program that `Draw` draws with, over a target of `size` pixels.
     void Prepare(glm::ivec2 size) { batch_.Prepare(size); }

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "engine/animation/animation.h"
+#include "engine/core/text_util.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl/gl_objects.h"
 #include "engine/render/gl/world_painter.h"
@@ -10,6 +11,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/quality_settings.h"
 #include "engine/scene/screen.h"
+#include "engine/ui/text.h"
 #include "platform/offscreen_context.h"
 #include "support/scene_test.h"
 
@@ -386,6 +388,53 @@ TEST_F(FrameRendererTest, AllThatIsDrawnOverKeptSceneryLiesInTheBoxesToldOf) {
         // The ball, its shadow, the stone, the halo and the sparks; and much is left to copy.
         EXPECT_GT(changed, 1000) << "at frame " << frame;
         EXPECT_LT(boxed, kSide * kSide * 2 / 3) << "at frame " << frame;
+    }
+}
+
+/// Where nothing but the interface goes over kept scenery, the frame takes the scenery's colours only from the
+/// interface's copies or the colours that it owes: each frame must still look as if it were drawn whole, also with
+/// a camera that draws after the first one, and while the interface's atlas overflows and its quads go straight in.
+TEST_F(FrameRendererTest, KeptSceneryUnderTheInterfaceGivesTheFramesDrawnWhole) {
+    LoadScene(std::string(kStillScenery) + R"(
+  Hud:
+    Canvas: {reference: [600, 600]}
+    children:
+      Panel: {RectTransform: {anchor: bottomLeft, size: [600, 260]}, Image: {color: "#40206080"}}
+      Badge: {RectTransform: {anchor: topRight, size: 150}, Image: {color: "#fff"}}
+      Flood: {RectTransform: {anchor: topLeft}, Text: {fontSize: 300, align: bottomLeft}}
+  Over:
+    position: [0, 10, 0]
+    rotation: [90, 0, 0]
+    Camera: {orthographic: true, orthographicSize: 3, depth: 1, clears: false, cullingMask: 16}
+  Marker:
+    layer: 4
+    position: [1.2, 2, -1.2]
+    MeshRenderer: {model: {box: [0.4, 0.4, 0.4], color: "#ff0"}, materials: [Unlit]}
+)");
+    At<Camera>("Camera").cullingMask = ~16;
+    At<Animation>("Ball").Play("Away");
+    std::string flood;
+    for (char32_t syllable = U'가'; syllable < U'가' + 60; ++syllable) flood += EncodeUtf8({&syllable, 1});
+
+    struct Case {
+        const char* what;
+        bool over;
+        bool overflows;
+    };
+    for (const auto& [what, over, overflows] :
+         {Case{"the interface alone", false, false}, Case{"a camera after the first", true, false},
+          Case{"an atlas that overflows", false, true}}) {
+        scene.Find("Over")->SetActive(over);
+        At<Text>("Hud/Flood").text = overflows ? flood : "";
+        int timed = 0;
+        FrameRenderer kept(Stopwatch(timed, 10, 1));
+        // Kept from the third frame on; the copies of the third and fourth are timed.
+        for (int frame = 0; frame < 8; ++frame) {
+            scene.Find("Ball")->SetPosition({0.3F * static_cast<float>(frame) - 1, 0.5F, 0});
+            RunFrames(3);
+            EXPECT_TRUE(kept.Capture().bytes == FrameRenderer().Capture().bytes) << what << ", at frame " << frame;
+        }
+        EXPECT_EQ(timed, 3) << what;
     }
 }
 

@@ -40,12 +40,12 @@ protected:
             }
             glDisable(GL_SCISSOR_TEST);
         }
-        batch.Begin(glm::ortho(0.0F, float{kSize.x}, 0.0F, float{kSize.y}));
+        batch.Begin(glm::ortho(0.0F, float{kSize.x}, 0.0F, float{kSize.y}), keepOver ? underlay : nullptr);
         for (const Square& square : squares) {
             batch.Clip(square.clip);
             batch.Add(Mat4(1), square.area, batch.PatchOf(Sprite(), 1), square.color);
         }
-        batch.End(keepOver ? underlay : nullptr);
+        batch.End();
         return target.Read();
     }
 

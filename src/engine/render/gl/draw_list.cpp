@@ -7,7 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh.h"
 #include "engine/render/particle_system.h"
-#include "engine/scene/scene.h"
+#include "engine/scene/running.h"
 
 namespace lantern {
 namespace {
@@ -43,23 +43,31 @@ void PoseJoints(const MeshRenderer& renderer, const Mat4& world, DrawItem& item)
 }  // namespace
 
 std::vector<DrawList::Drawable> DrawList::Gather() {
+    // The scene's running lists hold them all, in the order that they started running; a walk through every object
+    // of the scene, most of them the interface's, would take far longer than putting those few in order.
+    struct Placed {
+        /// The sibling indexes from the top of the hierarchy down to the object, then the component's place among
+        /// the object's components, counted from below zero so that it comes before the object's children.
+        std::vector<int> place;
+        Drawable drawable;
+    };
+    std::vector<Placed> placed;
+    const auto add = [&](const Component& component, Drawable drawable) {
+        const auto& components = drawable.object->ComponentList();
+        const auto own = std::ranges::find_if(components, [&](const auto& each) { return each.get() == &component; });
+        std::vector<int> place{static_cast<int>(own - components.begin()) - static_cast<int>(components.size())};
+        for (const GameObject* at = drawable.object; at; at = at->Parent().Get()) place.push_back(at->SiblingIndex());
+        std::ranges::reverse(place);
+        placed.push_back({std::move(place), drawable});
+    };
+    for (const MeshRenderer* mesh : Running<MeshRenderer>()) add(*mesh, {&mesh->Owner(), mesh, nullptr});
+    for (const ParticleSystem* particles : Running<ParticleSystem>())
+        add(*particles, {&particles->Owner(), nullptr, particles});
+    std::ranges::sort(placed, {}, &Placed::place);
     std::vector<Drawable> drawables;
-    GatherBelow(Scene::Current().Root(), drawables);
+    drawables.reserve(placed.size());
+    for (const Placed& each : placed) drawables.push_back(each.drawable);
     return drawables;
-}
-
-void DrawList::GatherBelow(const GameObject& parent, std::vector<Drawable>& drawables) {
-    for (const auto& object : parent.ChildList()) {
-        if (!object->ActiveInHierarchy()) continue;
-        for (const auto& component : object->ComponentList()) {
-            if (!component->IsRunning()) continue;
-            if (component->Class().Is(KeyOf<MeshRenderer>()))
-                drawables.push_back({object.get(), static_cast<const MeshRenderer*>(component.get()), nullptr});
-            if (component->Class().Is(KeyOf<ParticleSystem>()))
-                drawables.push_back({object.get(), nullptr, static_cast<const ParticleSystem*>(component.get())});
-        }
-        GatherBelow(*object, drawables);
-    }
 }
 
 DrawList::DrawList(const Camera& camera, glm::ivec2 size, MeshBuffers& buffers, const std::vector<Drawable>* drawables)

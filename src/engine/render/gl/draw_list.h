@@ -30,8 +30,8 @@ struct DrawItem {
 class DrawList {
 public:
     /// The running meshes and particle systems of the current scene, in hierarchy order, whatever their layers: what
-    /// every camera's list is taken from. Gathered once for all the cameras of a frame, since that means a walk
-    /// through every object of the scene, the interface's too.
+    /// every camera's list is taken from. Gathered once for all the cameras of a frame: each is put in its place in
+    /// the hierarchy, which takes a walk up from it.
     struct Drawable {
         const GameObject* object;
         const MeshRenderer* mesh;
@@ -53,7 +53,6 @@ public:
     std::vector<const ParticleSystem*> particleSystems;
 
 private:
-    static void GatherBelow(const GameObject& parent, std::vector<Drawable>& drawables);
     void Add(const MeshRenderer& renderer);
     Mat4 Place(const MeshRenderer& renderer) const;
     bool InView(Vec3 center, float radius) const;

@@ -49,6 +49,7 @@ StillBackdrop::StillBackdrop(Stopwatch stopwatch)
 
 bool StillBackdrop::CopyIn(const DrawList& list, std::span<const std::byte> view, Color background, glm::ivec2 size,
                            const Painters& painters) {
+    owed_.clear();
     Look fullView(view.begin(), view.end());
     Append(fullView, background);
     Append(fullView, size);
@@ -117,19 +118,29 @@ bool StillBackdrop::CopyIn(const DrawList& list, std::span<const std::byte> view
         }
     }
 
+    const std::vector<PixelBox> wanted = painters.depthsWanted();
     CellGrid depths{size, kDepthCell};
-    for (const PixelBox& box : painters.depthsWanted()) depths.Mark(box);
+    for (const PixelBox& box : wanted) depths.Mark(box);
     const std::vector<PixelBox> depthBoxes = depths.Boxes();
+    if (copiesToTime_ > 0 && timedAt_ != place) copiesToTime_ = 0;
+    // A timed copy takes all of the colours, which the frame needs in the end, wherever they are copied from.
+    std::vector<PixelBox> colourBoxes{PixelBox{{0, 0}, size}};
+    if (leaveColours_ && copiesToTime_ == 0) {
+        CellGrid colours{size, Underlay::kOwedCell};
+        for (const PixelBox& box : wanted) colours.Mark(box);
+        colourBoxes = colours.Boxes();
+        for (char& cell : colours.marked) cell = cell ? 0 : 1;
+        owed_ = colours.Boxes();
+    }
     while (glGetError() != GL_NO_ERROR) {
     }
-    if (copiesToTime_ > 0 && timedAt_ != place) copiesToTime_ = 0;
     if (copiesToTime_ > 0) {
-        const double copyMs = stopwatch_([&] { Copy(size, depthBoxes); });
+        const double copyMs = stopwatch_([&] { Copy(colourBoxes, depthBoxes); });
         copyMs_ = std::min(copyMs_.value_or(copyMs), copyMs);
         if (--copiesToTime_ == 0) Judge(place);
     } else {
         copyMs_.reset();
-        Copy(size, depthBoxes);
+        Copy(colourBoxes, depthBoxes);
     }
     if (glGetError() != GL_NO_ERROR) {
         LogInfo(
@@ -137,6 +148,7 @@ bool StillBackdrop::CopyIn(const DrawList& list, std::span<const std::byte> view
             "frame");
         refused_ = true;
         held_.clear();
+        owed_.clear();
         return false;
     }
     return true;
@@ -155,9 +167,8 @@ void StillBackdrop::Judge(const Place& place) {
     copyMs_.reset();
 }
 
-void StillBackdrop::Copy(glm::ivec2 size, const std::vector<PixelBox>& depths) {
-    const std::array whole{PixelBox{{0, 0}, size}};
-    CopyBoxes(target_->Name(), whole, GL_COLOR_BUFFER_BIT);
+void StillBackdrop::Copy(std::span<const PixelBox> colours, std::span<const PixelBox> depths) {
+    CopyBoxes(target_->Name(), colours, GL_COLOR_BUFFER_BIT);
     // Stencils go along, though nothing uses them: a copy of only part of a pixel's depth and stencil is slower.
     const GLbitfield stencil = target_->Layout().depthFormat == GL_DEPTH24_STENCIL8 ? GL_STENCIL_BUFFER_BIT : 0;
     CopyBoxes(target_->Name(), depths, GL_DEPTH_BUFFER_BIT | stencil);

@@ -44,7 +44,8 @@ public:
     /// cannot take the backdrop's depths.
     ///
     /// Depths are copied only into the boxes that `depthsWanted` gives: elsewhere nothing is drawn that would meet
-    /// them.
+    /// them. With `LeaveColours`, so are the colours, and the rest is owed (`Owed`); but a copy that is timed
+    /// against drawing takes all of them, since the frame needs them all in the end.
     bool CopyIn(const DrawList& list, std::span<const std::byte> view, Color background, glm::ivec2 size,
                 const Painters& painters);
 
@@ -56,6 +57,12 @@ public:
     /// no halos.
     const GlStoredTarget* Bare() const { return held_.empty() || !bare_ ? nullptr : &*bare_; }
     std::uint64_t Serial() const { return serial_; }
+
+    /// Whether colours are copied in only where depths are wanted, leaving the rest of the picture to be copied in
+    /// by whatever lays the frame over, which may cover much of it with copies of its own.
+    void LeaveColours(bool leave) { leaveColours_ = leave; }
+    /// The cells of `Underlay::kOwedCell` pixels whose colours the last `CopyIn` left to be copied in.
+    const std::vector<PixelBox>& Owed() const { return owed_; }
 
 private:
     using Look = std::vector<std::byte>;
@@ -78,7 +85,7 @@ private:
         bool slow = false;
     };
 
-    void Copy(glm::ivec2 size, const std::vector<PixelBox>& depths);
+    void Copy(std::span<const PixelBox> colours, std::span<const PixelBox> depths);
     void Judge(const Place& place);
     void Prepare(glm::ivec2 size, const GlLayout& layout);
 
@@ -95,6 +102,8 @@ private:
     /// Set when the bound target refused the depths; from then on every frame is drawn whole.
     bool refused_ = false;
     std::uint64_t serial_ = 0;
+    bool leaveColours_ = false;
+    std::vector<PixelBox> owed_;
 
     Stopwatch stopwatch_;
     /// How long the picture took to draw, and the quickest of its copies so far, while copies into `timedAt_` are

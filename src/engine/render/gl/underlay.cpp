@@ -5,6 +5,7 @@
 namespace lantern {
 
 void CopyBoxes(GLuint from, std::span<const PixelBox> boxes, GLbitfield buffers) {
+    if (boxes.empty()) return;
     GLint reading = 0;
     glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from);

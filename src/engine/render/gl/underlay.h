@@ -39,10 +39,20 @@ void CopyBoxes(GLuint from, std::span<const PixelBox> boxes, GLbitfield buffers)
 /// A kept picture that a frame was copied from, with the boxes that anything was drawn into since. Outside those
 /// boxes the frame is still the picture, so what goes over it there can be kept over a copy of it.
 struct Underlay {
+    /// Owed colours come in square cells of this many pixels, counted from the lower left corner.
+    static constexpr int kOwedCell = 16;
+
     const GlStoredTarget* picture = nullptr;
     /// Changes whenever the picture is drawn again.
     std::uint64_t serial = 0;
     std::vector<PixelBox> drawnOver;
+    /// Where the frame does not hold the picture's colours yet, apart from `drawnOver`: the interface covers much of
+    /// the frame with copies of its own, so they are left for it. Whatever draws there first, or hands the frame on,
+    /// copies them in with `Settle`.
+    std::vector<PixelBox> owed;
+
+    /// Copies the owed colours into the bound draw target.
+    void Settle() const { CopyBoxes(picture->Name(), owed, GL_COLOR_BUFFER_BIT); }
 };
 
 }  // namespace lantern

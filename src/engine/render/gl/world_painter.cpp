@@ -42,7 +42,7 @@ void WorldPainter::Clear(Color color) {
 }
 
 void WorldPainter::Paint(const Camera& camera, glm::ivec2 size, std::optional<Color> clearTo,
-                         const std::vector<DrawList::Drawable>* drawables) {
+                         const std::vector<DrawList::Drawable>* drawables, Underlay* owing) {
     buffers_.DropUnused();
     copied_ = 0;
     drawnOver_.clear();
@@ -50,6 +50,10 @@ void WorldPainter::Paint(const Camera& camera, glm::ivec2 size, std::optional<Co
     if (list.items.empty() && list.particleSystems.empty()) {
         if (clearTo) Clear(*clearTo);
         return;
+    }
+    if (owing) {
+        owing->Settle();
+        owing->owed.clear();
     }
     std::ranges::stable_sort(list.items, {}, &DrawItem::distance);
 
@@ -165,7 +169,7 @@ void WorldPainter::Prepare() {
 
 std::optional<Underlay> WorldPainter::Kept() const {
     if (copied_ == 0) return std::nullopt;
-    return Underlay{backdrop_.Picture(), backdrop_.Serial(), drawnOver_};
+    return Underlay{backdrop_.Picture(), backdrop_.Serial(), drawnOver_, backdrop_.Owed()};
 }
 
 void WorldPainter::MarkDrawnOver(const DrawList& list, glm::ivec2 size, bool copied, bool shadows) {

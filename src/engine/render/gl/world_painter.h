@@ -25,9 +25,14 @@ public:
     void Prepare();
 
     /// With `clearTo`, the target is first filled with that colour, unless still scenery is copied in over all of it.
-    /// What the camera sees is taken from `drawables` when they are given, else from the scene.
+    /// What the camera sees is taken from `drawables` when they are given, else from the scene. Where the target
+    /// still owes colours of `owing`, they are copied in, and forgotten, before anything is drawn over them.
     void Paint(const Camera& camera, glm::ivec2 size, std::optional<Color> clearTo = std::nullopt,
-               const std::vector<DrawList::Drawable>* drawables = nullptr);
+               const std::vector<DrawList::Drawable>* drawables = nullptr, Underlay* owing = nullptr);
+
+    /// Whether still scenery's colours are copied in only where something is drawn over them; the rest is then owed
+    /// (`Underlay::owed`) to whatever lays the interface over the frame, which covers much of it with copies anyway.
+    void LeaveColours(bool leave) { backdrop_.LeaveColours(leave); }
 
     /// How many meshes of the last frame were copied in with the still scenery.
     std::size_t CopiedMeshes() const { return copied_; }

@@ -112,6 +112,9 @@ struct QuadBatch::State {
     /// Whether the kept picture can be trusted: not after a frame drawn directly, whose atlas may have changed.
     bool fresh = true;
     TiledPicture picture;
+    /// The frame's underlay, and whether the colours that the target owes it are in.
+    const Underlay* underlay = nullptr;
+    bool settled = false;
 
     std::map<Key, Patch> patches;
     /// The atlas fills in shelves: the pen's place, and the height of the shelf that it is on.
@@ -128,6 +131,7 @@ struct QuadBatch::State {
 
     /// Draws every quad gathered so far onto the bound target, and forgets them.
     void SendAll() {
+        Settle();
         runs.clear();
         indexes.clear();
         for (int draw = 0; draw < static_cast<int>(draws.size()); ++draw) {
@@ -139,6 +143,10 @@ struct QuadBatch::State {
         vertices.clear();
         draws.clear();
         closedQuads = 0;
+    }
+
+    void Settle() {
+        if (underlay && underlay->picture && !std::exchange(settled, true)) underlay->Settle();
     }
 
     void AddIndexes(int quad) {
@@ -249,7 +257,7 @@ struct QuadBatch::State {
     }
 
     /// Lays the gathered frame through the kept picture: the quads over each changed area are drawn there again.
-    void Lay(const Underlay* underlay) {
+    void Lay() {
         const std::vector<TiledPicture::Quad> quads = Quads();
         const bool laid =
             picture.Lay(size, quads, fresh, underlay, [&](const std::vector<TiledPicture::Redraw>& redraws) {
@@ -267,6 +275,7 @@ struct QuadBatch::State {
                 Send();
             });
         fresh = fresh && !laid;
+        settled = settled || laid;
     }
 
     int DrawOf(int quad) const {
@@ -289,11 +298,13 @@ QuadBatch::Foresight QuadBatch::TakeForesight() {
     return std::exchange(foreseen_, {});
 }
 
-void QuadBatch::Begin(const Mat4& viewProjection) {
+void QuadBatch::Begin(const Mat4& viewProjection, const Underlay* underlay) {
     if (!state_) return;
     State& state = *state_;
     if (state.gathering) End();
     state.Close();
+    state.underlay = underlay;
+    state.settled = false;
     std::array<GLint, 4> viewport{};
     glGetIntegerv(GL_VIEWPORT, viewport.data());
     state.size = {viewport[2], viewport[3]};
@@ -313,13 +324,15 @@ void QuadBatch::Flush() {
     if (state_) state_->Close();
 }
 
-void QuadBatch::End(const Underlay* underlay) {
+void QuadBatch::End() {
     // What was foreseen for this frame and not asked for is not kept for later ones.
     foreseen_.clear();
     if (!state_) return;
     State& state = *state_;
     state.Close();
-    if (state.gathering && !state.direct) state.Lay(underlay);
+    if (state.gathering && !state.direct) state.Lay();
+    state.Settle();
+    state.underlay = nullptr;
     state.vertices.clear();
     state.draws.clear();
     state.closedQuads = 0;

@@ -57,15 +57,16 @@ public:
     Foresight TakeForesight();
 
     /// Starts a frame over the bound target's viewport, which starts at the target's corner; its quads are seen
-    /// through `viewProjection`.
-    void Begin(const Mat4& viewProjection);
+    /// through `viewProjection`. Where the target is still a copy of `underlay`'s picture, what goes over it is kept
+    /// over a copy of its own and copied in; the colours that the target owes it are copied in before any quad is
+    /// drawn over them. The underlay must last until `End`.
+    void Begin(const Mat4& viewProjection, const Underlay* underlay = nullptr);
     /// Later quads are cut to `box`, in pixels of the viewport, or not at all.
     void Clip(const std::optional<PixelBox>& box);
     /// Ends a run of quads that are drawn alike.
     void Flush();
-    /// Draws the frame. Where the target is still a copy of `underlay`'s picture, what goes over it is kept over a
-    /// copy of its own and copied in.
-    void End(const Underlay* underlay = nullptr);
+    /// Draws the frame.
+    void End();
     /// Draws a triangle without area as a frame of `size` pixels draws its quads, and then lays it over the bound
     /// target, leaving blending on.
     void Prepare(glm::ivec2 size);

@@ -106,6 +106,7 @@ bool TiledPicture::Lay(glm::ivec2 size, std::span<const Quad> quads, bool fresh,
     if (underlay && underlay->picture && underlay->picture->Size() == size) {
         ShowOver(*underlay, covered, fresh);
     } else {
+        if (underlay && underlay->picture) underlay->Settle();
         Show(Boxes(covered, size));
     }
     return true;
@@ -129,15 +130,22 @@ void TiledPicture::ShowOver(const Underlay& underlay, const std::vector<char>& c
 
     CellGrid drawnOver{size, kTile};
     for (const PixelBox& box : underlay.drawnOver) drawnOver.Mark(box);
+    static_assert(kTile == Underlay::kOwedCell);
+    CellGrid owed{size, kTile};
+    for (const PixelBox& box : underlay.owed) owed.Mark(box);
     std::vector<char> blended(tileCount);
     std::vector<char> copied(tileCount);
     std::vector<char> made(tileCount);
+    // Owed colours that no copy of a tile brings in. Nothing was drawn over them, so no tile blends over them.
+    std::vector<char> settled(tileCount);
     for (std::size_t tile = 0; tile < tileCount; ++tile) {
+        settled[tile] = owed.marked[tile];
         if (!covered[tile]) continue;
         if (drawnOver.marked[tile]) {
             blended[tile] = 1;
             continue;
         }
+        settled[tile] = 0;
         copied[tile] = 1;
         if (overMade_[tile] && overLooks_[tile] == looks_[tile]) continue;
         made[tile] = 1;
@@ -158,6 +166,7 @@ void TiledPicture::ShowOver(const Underlay& underlay, const std::vector<char>& c
     Show(Boxes(blended, size));
     // Copies wait for all that was drawn before them, so they come last.
     CopyBoxes(over_->Name(), Boxes(copied, size), GL_COLOR_BUFFER_BIT);
+    CopyBoxes(underlay.picture->Name(), Boxes(settled, size), GL_COLOR_BUFFER_BIT);
 }
 
 void TiledPicture::Prepare(const GlPicture& picture) {

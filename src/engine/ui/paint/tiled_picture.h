@@ -43,7 +43,8 @@ public:
     /// nothing.
     ///
     /// Where the target is still a copy of `underlay`'s picture, the kept picture is laid over a copy of that of its
-    /// own, tiles of which are then copied in: a software rasteriser copies far faster than it blends.
+    /// own, tiles of which are then copied in: a software rasteriser copies far faster than it blends. The colours
+    /// that the target owes are copied in too, where no such tile covers them.
     bool Lay(glm::ivec2 size, std::span<const Quad> quads, bool fresh, const Underlay* underlay, const Painter& paint);
 
     /// Lays a triangle without area from `picture` over the bound target, as `Lay` lays the kept picture.
