@@ -1,6 +1,6 @@
 // tls_probe LIBRARY: the leak scan must read the threads of a process whose loaded library keeps a thread-local block
 // 16 bytes past a page's start, as the heap puts one now and then. New threads take blocks of the library until one
-// lies there and stays; then a scan must find a planted leak, and the scan at the end must not crash.
+// lies there, and that thread stays while a scan runs: the scan must find a planted leak rather than crash.
 
 #include <dlfcn.h>
 #include <sanitizer/lsan_interface.h>
@@ -28,7 +28,7 @@ void Take(char* (*block)()) {
     if (there) changed.wait(lock, [] { return done; });
 }
 
-// Only a scrambled copy of the block's address is kept, so the scan must report it.
+// Only a scrambled copy of the lost memory's address is kept, so the scan must report it.
 volatile std::uintptr_t hidden;
 constexpr std::uintptr_t kScramble = 0x5a5a5a5a5a5a5a5a;
 
