@@ -69,8 +69,6 @@ private:
     using Track = std::array<Rect, kMoments>;
     /// Where it stands at each moment while both last.
     Track TrackFor(const Path& path, float together, Vec2 size) const;
-    /// The same, kept while it is asked again within one step, as when several texts are spawned at once.
-    const Track& KeptTrackFor(double now, const Path& path, float together, Vec2 size) const;
 
     /// How the texts placed after it in the same frame see it: kept from the first of them until it is placed again,
     /// since a text only moves when it is spawned and placed, and the text camera only when the screen changes.
@@ -81,23 +79,21 @@ private:
         Path path;
         float reachFor = -1;
         Rect reach;
+        float trackFor = -1;
+        struct Kept {
+            Track track;
+            /// Whether every edge lies well inside the largest number.
+            bool tame = false;
+        } kept;
     };
     const Seen& SeenBy(double now, std::uint64_t fit, float together) const;
+    /// Where the others see it at each moment while both last, once `SeenBy` has been asked.
+    const Seen::Kept& TrackSeenBy(float together) const;
 
     std::vector<Ref<TextMesh>> textMeshOutlines;
     mutable Seen seen_;
     double spawnedAt_ = 0;
     /// The laid-out size of the letters, kept while the text and its font size stay.
-    mutable struct {
-        double now = -1;
-        double age = -1;
-        float together = -1;
-        Vec2 size{0};
-        Vec2 position{0};
-        Vec2 scale{0};
-        Vec3 inside{0};
-        Track places;
-    } kept_;
     mutable struct Layout {
         std::string text;
         float fontSize = -1;
