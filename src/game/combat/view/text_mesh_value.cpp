@@ -224,22 +224,18 @@ TextMeshValue::Track TextMeshValue::TrackFor(const Path& path, float together, V
     return places;
 }
 
-const TextMeshValue::Seen& TextMeshValue::SeenBy(double now, std::uint64_t fit, float together) const {
+void TextMeshValue::LookAgain(double now, std::uint64_t fit, float together) const {
     if (seen_.now != now || seen_.fit != fit) {
         seen_ = {.now = now, .fit = fit, .size = RestSize(), .path = CurrentPath()};
     }
     if (seen_.reachFor != together)
         std::tie(seen_.reach, seen_.reachFor) = std::pair(seen_.path.Reach(together, seen_.size), together);
-    return seen_;
 }
 
-const TextMeshValue::Seen::Kept& TextMeshValue::TrackSeenBy(float together) const {
-    if (seen_.trackFor != together) {
-        seen_.trackFor = together;
-        seen_.kept = {TrackFor(seen_.path, together, seen_.size), true};
-        for (const Rect& then : seen_.kept.track) seen_.kept.tame = seen_.kept.tame && Tame(EdgesOf(then));
-    }
-    return seen_.kept;
+void TextMeshValue::KeepTrack(float together) const {
+    seen_.trackFor = together;
+    seen_.kept = {TrackFor(seen_.path, together, seen_.size), true};
+    for (const Rect& then : seen_.kept.track) seen_.kept.tame = seen_.kept.tame && Tame(EdgesOf(then));
 }
 
 void TextMeshValue::MakeRoom() {
@@ -325,10 +321,11 @@ void TextMeshValue::MakeRoom() {
     for (const auto& spawned : Pool().Spawned()) {
         // The pool of this class holds nothing else.
         const auto* text = static_cast<const TextMeshValue*>(spawned.Target());
-        if (!text || text == this || text->textMesh->text.empty()) continue;
+        if (!text || text == this) continue;
         const float together = std::min(myLeft, left(*text));
+        // The box first, which the text holds itself: an empty one is seen as small as it is and passed over too.
         const Seen& seen = text->SeenBy(now, fit, together);
-        if (anyPlace.Intersect(seen.reach).IsEmpty()) continue;
+        if (anyPlace.Intersect(seen.reach).IsEmpty() || text->textMesh->text.empty()) continue;
         // Texts spawned together last equally long, and stand next to each other in the pool.
         if (together != mineFor) {
             std::tie(mine, mineFor) = std::pair(TrackFor(path, together, size), together);

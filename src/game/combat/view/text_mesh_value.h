@@ -86,9 +86,18 @@ private:
             bool tame = false;
         } kept;
     };
-    const Seen& SeenBy(double now, std::uint64_t fit, float together) const;
+    /// Asked for every pair of texts, so only what is not kept yet is worked out out of line.
+    const Seen& SeenBy(double now, std::uint64_t fit, float together) const {
+        if (seen_.now != now || seen_.fit != fit || seen_.reachFor != together) LookAgain(now, fit, together);
+        return seen_;
+    }
+    void LookAgain(double now, std::uint64_t fit, float together) const;
     /// Where the others see it at each moment while both last, once `SeenBy` has been asked.
-    const Seen::Kept& TrackSeenBy(float together) const;
+    const Seen::Kept& TrackSeenBy(float together) const {
+        if (seen_.trackFor != together) KeepTrack(together);
+        return seen_.kept;
+    }
+    void KeepTrack(float together) const;
 
     std::vector<Ref<TextMesh>> textMeshOutlines;
     mutable Seen seen_;
