@@ -109,8 +109,11 @@ bool Skill::SetTargets(const ObjectList& seen, const ObjectList* excluded, bool 
     }
 
     targets.clear();
+    const AttributeContainer* ownerAttributes = nullptr;
     for (const auto& [key, order, candidate] : tempEntities) {
-        if (!targetSearcher.IsValidTarget(*owner, candidate) || (excluded && Contains(*excluded, candidate))) continue;
+        if (!targetSearcher.IsValidTarget(*owner, ownerAttributes, candidate) ||
+            (excluded && Contains(*excluded, candidate)))
+            continue;
         targets.emplace_back(candidate);
         if (std::ssize(targets) == targetSearcher.targetLimitCount) break;
     }
