@@ -73,13 +73,14 @@ private:
     /// How the texts placed after it in the same frame see it: kept from the first of them until it is placed again,
     /// since a text only moves when it is spawned and placed, and the text camera only when the screen changes.
     struct Seen {
+        // First what every other text looks at, then what those near enough to be compared do.
         double now = -1;
         std::uint64_t fit = 0;
-        Vec2 size{0};
-        Path path;
         float reachFor = -1;
         Rect reach;
         float trackFor = -1;
+        Vec2 size{0};
+        Path path;
         struct Kept {
             Track track;
             /// Whether every edge lies well inside the largest number.
@@ -100,8 +101,8 @@ private:
     void KeepTrack(float together) const;
 
     std::vector<Ref<TextMesh>> textMeshOutlines;
-    mutable Seen seen_;
     double spawnedAt_ = 0;
+    mutable Seen seen_;
     /// The laid-out size of the letters, kept while the text and its font size stay.
     mutable struct Layout {
         std::string text;
