@@ -110,6 +110,18 @@ TEST_F(SkillTest, TargetsAreOrderedAsTheSkillSays) {
     }
 }
 
+TEST_F(SkillTest, TargetsAtTheSameDistanceKeepTheOrderInWhichTheyWereSeen) {
+    const std::array tied{Spawn(1, {-2, 0, 0}), Spawn(1, {0, 0, 2}), Spawn(1, {2, 0, 0})};
+    const std::vector nearestFirst{Body(foe), Body(tied[0]), Body(tied[1]), Body(tied[2])};
+    const std::vector farthestFirst{Body(tied[0]), Body(tied[1]), Body(tied[2]), Body(foe)};
+    for (const auto& [order, expected] : {std::pair("", nearestFirst), {"sortOrder: Descending", farthestFirst}}) {
+        const Fighter caster = Caster(Blow(1, order));
+        RunFrames();
+        EXPECT_THAT(SkillOf(caster, 1).targets, testing::ElementsAreArray(expected)) << order;
+        DestroyImmediate(Body(caster));
+    }
+}
+
 TEST_F(SkillTest, ItWalksIntoReachAndStartsItsCoolTimeWhenItSays) {
     Body(foe)->SetPosition({4, 0, 0});
     const Fighter early = Caster(Blow(1, "coolTime: 9, coolApplyType: Start", "channelingTime: [1, 1]"));

@@ -53,9 +53,15 @@ bool SkillSelectCondition::Check(const ObjectList& targets) const {
 }
 
 bool TargetSearcher::IsValidTarget(const GameObject& owner, const Ref<GameObject>& target) const {
-    return target &&
-           targetCondition.IsValid(*owner.GetComponent<AttributeContainer>(),
-                                   *target->GetComponent<AttributeContainer>()) &&
+    const AttributeContainer* ownerAttributes = nullptr;
+    return IsValidTarget(owner, ownerAttributes, target);
+}
+
+bool TargetSearcher::IsValidTarget(const GameObject& owner, const AttributeContainer*& ownerAttributes,
+                                   const Ref<GameObject>& target) const {
+    if (!target) return false;
+    if (!ownerAttributes) ownerAttributes = &*owner.GetComponent<AttributeContainer>();
+    return targetCondition.IsValid(*ownerAttributes, *target->GetComponent<AttributeContainer>()) &&
            std::ranges::all_of(requireCheckers,
                                [&](const RequireChecker& checker) { return checker.Check(owner, *target); });
 }
@@ -92,7 +98,9 @@ void TargetSearcherStatic::GetTarget(TargetType targetType, const Ref<GameObject
 
 void TargetSearcherStatic::CheckValid(const GameObject& self, Vec3 centre, const TargetSearcher& searcher,
                                       ObjectList& list) {
-    std::erase_if(list, [&](const Ref<GameObject>& entry) { return !searcher.IsValidTarget(self, entry); });
+    const AttributeContainer* selfAttributes = nullptr;
+    std::erase_if(list,
+                  [&](const Ref<GameObject>& entry) { return !searcher.IsValidTarget(self, selfAttributes, entry); });
     if (searcher.targetLimitCount <= 0 || std::ssize(list) <= searcher.targetLimitCount) return;
     ListExtensions::StableSort(list, [&](const Ref<GameObject>& a, const Ref<GameObject>& b) {
         return SqrLength(a->Position() - centre) - SqrLength(b->Position() - centre);

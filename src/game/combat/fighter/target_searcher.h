@@ -66,6 +66,10 @@ struct TargetSearcher {
 
     /// False for a target that is missing or destroyed.
     bool IsValidTarget(const GameObject& owner, const Ref<GameObject>& target) const;
+    /// The same for one of many targets of one owner, whose attributes are looked up for the first that is there and
+    /// kept in `ownerAttributes` for the others.
+    bool IsValidTarget(const GameObject& owner, const AttributeContainer*& ownerAttributes,
+                       const Ref<GameObject>& target) const;
 };
 
 struct CircleInfo {

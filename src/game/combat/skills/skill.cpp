@@ -91,18 +91,29 @@ bool Skill::SetTargets(const ObjectList& seen, const ObjectList* excluded, bool 
     const ObjectList& candidates = wantsDead ? targets : seen;
     // The owner's place, read once for all of them.
     const Vec3 from = sortType == SortType::Distance && !candidates.empty() ? owner->Position() : Vec3(0);
-    for (const auto& candidate : candidates) {
-        if (candidate) tempEntities.emplace_back(sign * SortKey(*candidate, forSeeing, from), candidate.Get());
+    bool numbers = true;
+    for (int order = 0; order < std::ssize(candidates); ++order) {
+        if (!candidates[order]) continue;
+        const double key = sign * SortKey(*candidates[order], forSeeing, from);
+        numbers = numbers && !std::isnan(key);
+        tempEntities.push_back({key, order, candidates[order].Get()});
     }
     if (sortType == SortType::Random) {
         ListExtensions::Shuffle(tempEntities);
+    } else if (numbers) {
+        // Ties keep the order in which they were seen, as they would in a stable sort by the key alone.
+        std::ranges::sort(tempEntities, {}, [](const Candidate& each) { return std::pair(each.key, each.order); });
     } else {
-        ListExtensions::StableSort(tempEntities, [](const auto& a, const auto& b) { return a.first - b.first; });
+        // A key that is not a number compares with none, and stops where the insertion sort leaves it.
+        ListExtensions::StableSort(tempEntities, [](const auto& a, const auto& b) { return a.key - b.key; });
     }
 
     targets.clear();
-    for (const auto& [key, candidate] : tempEntities) {
-        if (!targetSearcher.IsValidTarget(*owner, candidate) || (excluded && Contains(*excluded, candidate))) continue;
+    const AttributeContainer* ownerAttributes = nullptr;
+    for (const auto& [key, order, candidate] : tempEntities) {
+        if (!targetSearcher.IsValidTarget(*owner, ownerAttributes, candidate) ||
+            (excluded && Contains(*excluded, candidate)))
+            continue;
         targets.emplace_back(candidate);
         if (std::ssize(targets) == targetSearcher.targetLimitCount) break;
     }

@@ -135,8 +135,13 @@ private:
     Ref<SkillMover> skillMover;
     ObjectList firedTargets;
     Vec3 prevTargetPosition;
-    /// The candidates of the target choice, each with what it is sorted by.
-    std::vector<std::pair<double, GameObject*>> tempEntities;
+    /// The candidates of the target choice, each with what it is sorted by and its place among them.
+    struct Candidate {
+        double key;
+        int order;
+        GameObject* object;
+    };
+    std::vector<Candidate> tempEntities;
 
     std::array<std::vector<Ref<SkillEffectSkill>>, kModifierTypes> skillModValueEffectors;
     std::array<float, kModifierTypes> skillModValues{};

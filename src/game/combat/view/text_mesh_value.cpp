@@ -1,6 +1,8 @@
 #include "game/combat/view/text_mesh_value.h"
 
 #include <bit>
+#include <cstring>
+#include <type_traits>
 
 #include "engine/animation/animation.h"
 #include "engine/assets/resources.h"
@@ -53,6 +55,21 @@ Lanes Every(float value) {
 /// Each number where its lane of the mask is set, and nothing elsewhere.
 Lanes Only(Lanes values, LaneMask mask) {
     return std::bit_cast<Lanes>(std::bit_cast<LaneMask>(values) & mask);
+}
+
+/// Left, bottom, right and top.
+Lanes EdgesOf(const Rect& rect) {
+    static_assert(sizeof rect == sizeof(Lanes));
+    Lanes edges;
+    std::memcpy(&edges, &rect, sizeof edges);
+    return edges;
+}
+
+/// Far enough inside the largest number that a difference of two is a number too.
+bool Tame(Lanes values) {
+    constexpr float kFar = 1e37F;
+    const auto tame = std::bit_cast<std::array<std::uint64_t, 2>>(values < kFar && values > -kFar);
+    return (tame[0] & tame[1]) == ~std::uint64_t{0};
 }
 
 struct TextStage {
@@ -207,22 +224,18 @@ TextMeshValue::Track TextMeshValue::TrackFor(const Path& path, float together, V
     return places;
 }
 
-const TextMeshValue::Seen& TextMeshValue::SeenBy(double now, std::uint64_t fit, float together) const {
+void TextMeshValue::LookAgain(double now, std::uint64_t fit, float together) const {
     if (seen_.now != now || seen_.fit != fit) {
         seen_ = {.now = now, .fit = fit, .size = RestSize(), .path = CurrentPath()};
     }
     if (seen_.reachFor != together)
         std::tie(seen_.reach, seen_.reachFor) = std::pair(seen_.path.Reach(together, seen_.size), together);
-    return seen_;
 }
 
-const TextMeshValue::Track& TextMeshValue::KeptTrackFor(double now, const Path& path, float together, Vec2 size) const {
-    // A text taken from the pool again within the step is younger.
-    if (kept_.now != now || kept_.age != path.age || kept_.together != together || kept_.size != size ||
-        kept_.position != path.position || kept_.scale != path.scale || kept_.inside != path.inside) {
-        kept_ = {now, path.age, together, size, path.position, path.scale, path.inside, TrackFor(path, together, size)};
-    }
-    return kept_.places;
+void TextMeshValue::KeepTrack(float together) const {
+    seen_.trackFor = together;
+    seen_.kept = {TrackFor(seen_.path, together, seen_.size), true};
+    for (const Rect& then : seen_.kept.track) seen_.kept.tame = seen_.kept.tame && Tame(EdgesOf(then));
 }
 
 void TextMeshValue::MakeRoom() {
@@ -256,63 +269,87 @@ void TextMeshValue::MakeRoom() {
     const auto [leftmost, rightmost] = std::ranges::minmax(columns);
     const auto [lowest, highest] = std::ranges::minmax(lines);
     const Rect anyPlace{myReach.min + Vec2(leftmost, lowest) - gap, myReach.max + Vec2(rightmost, highest) + gap};
-    // The overlaps with the other texts, the three columns of a line at a time. The heights are worked out four
-    // lines at a time: the first four, then the fifth in every lane.
+    // The overlaps with the other texts, the three columns of a line at a time: the widths of the three columns and
+    // the height of the fifth line in the lanes of one vector, the heights of the first four lines in another.
+    const Lanes sideways{columns[0], columns[1], columns[2], lines[4]};
     const Lanes lowLines{lines[0], lines[1], lines[2], lines[3]};
-    const Lanes highLines = Every(lines[4]);
-    const Lanes sideways{columns[0], columns[1], columns[2], columns[2]};
-    // Apart rather than in an array, so that they stay in registers.
+    // Apart rather than in an array, so that they stay in registers. The last lane of each is not a place.
     Lanes line0{}, line1{}, line2{}, line3{}, line4{};
     Track mine;
     float mineFor = -1;
-    // The edges of every place at each moment of its own track, worked out once for all the others.
+    // The edges of every place at each moment of its own track, worked out once for all the others: right and left
+    // with the fifth line's top and bottom in the last lane, then the four lines' tops and bottoms.
     struct Places {
-        Lanes right, left, lowTop, lowBottom, highTop, highBottom;
+        Lanes high, low, tops, bottoms;
     };
     std::array<Places, kMoments> myPlaces{};
+    bool mineTame = false;
+    // Where a place does not overlap it adds nothing, which leaves its sum as it was to the last bit, and no branch for
+    // each place, which a crowd makes hard to foresee. The quick way zeroes a width or a height that does not overlap
+    // before multiplying, which adds a zero as well while both factors are finite; the careful way zeroes each
+    // product, for edges so far out that a width or a height may not be.
+    const auto addOverlaps = [&]<bool kCareful>(std::bool_constant<kCareful>, const Track& theirs) {
+        for (int moment = 0; moment < kMoments; ++moment) {
+            const Places& mineThen = myPlaces[moment];
+            const Lanes edges = EdgesOf(theirs[moment]);
+            // The three widths and the fifth line's height, then the four heights.
+            const Lanes across = Least(mineThen.high, __builtin_shufflevector(edges, edges, 2, 2, 2, 3)) -
+                                 Most(mineThen.low, __builtin_shufflevector(edges, edges, 0, 0, 0, 1));
+            const Lanes up = Least(mineThen.tops, __builtin_shufflevector(edges, edges, 3, 3, 3, 3)) -
+                             Most(mineThen.bottoms, __builtin_shufflevector(edges, edges, 1, 1, 1, 1));
+            if constexpr (kCareful) {
+                const LaneMask wide = across > 0;
+                const auto add = [&](Lanes& line, Lanes heights, int lane) {
+                    line += Only(across * Every(heights[lane]), wide & (LaneMask{} + ~(heights <= 0)[lane]));
+                };
+                add(line0, up, 0);
+                add(line1, up, 1);
+                add(line2, up, 2);
+                add(line3, up, 3);
+                add(line4, across, 3);
+            } else {
+                const Lanes widths = Only(across, across > 0);
+                const Lanes heights = Only(up, up > 0);
+                line0 += widths * __builtin_shufflevector(heights, heights, 0, 0, 0, 0);
+                line1 += widths * __builtin_shufflevector(heights, heights, 1, 1, 1, 1);
+                line2 += widths * __builtin_shufflevector(heights, heights, 2, 2, 2, 2);
+                line3 += widths * __builtin_shufflevector(heights, heights, 3, 3, 3, 3);
+                line4 += widths * __builtin_shufflevector(widths, widths, 3, 3, 3, 3);
+            }
+        }
+    };
     for (const auto& spawned : Pool().Spawned()) {
         // The pool of this class holds nothing else.
         const auto* text = static_cast<const TextMeshValue*>(spawned.Target());
-        if (!text || text == this || text->textMesh->text.empty()) continue;
+        if (!text || text == this) continue;
         const float together = std::min(myLeft, left(*text));
+        // The box first, which the text holds itself: an empty one is seen as small as it is and passed over too.
         const Seen& seen = text->SeenBy(now, fit, together);
-        if (anyPlace.Intersect(seen.reach).IsEmpty()) continue;
+        if (anyPlace.Intersect(seen.reach).IsEmpty() || text->textMesh->text.empty()) continue;
         // Texts spawned together last equally long, and stand next to each other in the pool.
         if (together != mineFor) {
             std::tie(mine, mineFor) = std::pair(TrackFor(path, together, size), together);
+            mineTame = true;
             for (int moment = 0; moment < kMoments; ++moment) {
-                const Rect& mineThen = mine[moment];
-                myPlaces[moment] = {.right = mineThen.max.x + sideways + gap.x,
-                                    .left = mineThen.min.x + sideways - gap.x,
-                                    .lowTop = mineThen.max.y + lowLines + gap.y,
-                                    .lowBottom = mineThen.min.y + lowLines - gap.y,
-                                    .highTop = mineThen.max.y + highLines + gap.y,
-                                    .highBottom = mineThen.min.y + highLines - gap.y};
+                const Lanes edges = EdgesOf(mine[moment]);
+                // Right, right, right and top; left, left, left and bottom.
+                const Lanes highs = __builtin_shufflevector(edges, edges, 2, 2, 2, 3);
+                const Lanes lows = __builtin_shufflevector(edges, edges, 0, 0, 0, 1);
+                const Lanes gaps{gap.x, gap.x, gap.x, gap.y};
+                Places& places = myPlaces[moment];
+                places = {.high = highs + sideways + gaps,
+                          .low = lows + sideways - gaps,
+                          .tops = Every(edges[3]) + lowLines + gap.y,
+                          .bottoms = Every(edges[1]) + lowLines - gap.y};
+                mineTame =
+                    mineTame && Tame(places.high) && Tame(places.low) && Tame(places.tops) && Tame(places.bottoms);
             }
         }
-        const Track& theirs = text->KeptTrackFor(now, seen.path, together, seen.size);
-        for (int moment = 0; moment < kMoments; ++moment) {
-            const Places& mineThen = myPlaces[moment];
-            const Rect& theirsThen = theirs[moment];
-            const Lanes theirTop = Every(theirsThen.max.y);
-            const Lanes theirBottom = Every(theirsThen.min.y);
-            const Lanes widths =
-                Least(mineThen.right, Every(theirsThen.max.x)) - Most(mineThen.left, Every(theirsThen.min.x));
-            const Lanes lowHeights = Least(mineThen.lowTop, theirTop) - Most(mineThen.lowBottom, theirBottom);
-            const Lanes highHeights = Least(mineThen.highTop, theirTop) - Most(mineThen.highBottom, theirBottom);
-            const LaneMask wide = widths > 0;
-            const LaneMask lowHigh = ~(lowHeights <= 0);
-            const LaneMask highHigh = ~(highHeights <= 0);
-            // Where a place does not overlap it adds nothing, which leaves its sum as it was to the last bit, and no
-            // branch for each place, which a crowd makes hard to foresee.
-            const auto add = [&](Lanes& line, int lane) {
-                line += Only(widths * Every(lowHeights[lane]), wide & (LaneMask{} + lowHigh[lane]));
-            };
-            add(line0, 0);
-            add(line1, 1);
-            add(line2, 2);
-            add(line3, 3);
-            line4 += Only(widths * highHeights, wide & highHigh);
+        const auto& [theirs, theirsTame] = text->TrackSeenBy(together);
+        if (mineTame && theirsTame) {
+            addOverlaps(std::false_type{}, theirs);
+        } else {
+            addOverlaps(std::true_type{}, theirs);
         }
     }
     std::array<std::array<float, kAside.size()>, kLines> covered{};

@@ -69,35 +69,41 @@ private:
     using Track = std::array<Rect, kMoments>;
     /// Where it stands at each moment while both last.
     Track TrackFor(const Path& path, float together, Vec2 size) const;
-    /// The same, kept while it is asked again within one step, as when several texts are spawned at once.
-    const Track& KeptTrackFor(double now, const Path& path, float together, Vec2 size) const;
 
     /// How the texts placed after it in the same frame see it: kept from the first of them until it is placed again,
     /// since a text only moves when it is spawned and placed, and the text camera only when the screen changes.
     struct Seen {
+        // First what every other text looks at, then what those near enough to be compared do.
         double now = -1;
         std::uint64_t fit = 0;
-        Vec2 size{0};
-        Path path;
         float reachFor = -1;
         Rect reach;
+        float trackFor = -1;
+        Vec2 size{0};
+        Path path;
+        struct Kept {
+            Track track;
+            /// Whether every edge lies well inside the largest number.
+            bool tame = false;
+        } kept;
     };
-    const Seen& SeenBy(double now, std::uint64_t fit, float together) const;
+    /// Asked for every pair of texts, so only what is not kept yet is worked out out of line.
+    const Seen& SeenBy(double now, std::uint64_t fit, float together) const {
+        if (seen_.now != now || seen_.fit != fit || seen_.reachFor != together) LookAgain(now, fit, together);
+        return seen_;
+    }
+    void LookAgain(double now, std::uint64_t fit, float together) const;
+    /// Where the others see it at each moment while both last, once `SeenBy` has been asked.
+    const Seen::Kept& TrackSeenBy(float together) const {
+        if (seen_.trackFor != together) KeepTrack(together);
+        return seen_.kept;
+    }
+    void KeepTrack(float together) const;
 
     std::vector<Ref<TextMesh>> textMeshOutlines;
-    mutable Seen seen_;
     double spawnedAt_ = 0;
+    mutable Seen seen_;
     /// The laid-out size of the letters, kept while the text and its font size stay.
-    mutable struct {
-        double now = -1;
-        double age = -1;
-        float together = -1;
-        Vec2 size{0};
-        Vec2 position{0};
-        Vec2 scale{0};
-        Vec3 inside{0};
-        Track places;
-    } kept_;
     mutable struct Layout {
         std::string text;
         float fontSize = -1;
