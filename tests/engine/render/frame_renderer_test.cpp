@@ -166,6 +166,39 @@ TEST_F(FrameRendererTest, ReleasingTheCompilerChangesNoFrameAndLeavesProgramsToB
     EXPECT_EQ(later.Capture().bytes, before.bytes);
 }
 
+// The kinds of mesh that pass their colour on share one fragment program where the driver offers pipelines, so that it
+// builds that program's code once; each draws to the byte as with a linked program of its own.
+TEST_F(FrameRendererTest, MeshesThatShareAFragmentProgramDrawAsWithProgramsOfTheirOwn) {
+    if (!GlPipeline::Offered()) GTEST_SKIP() << "this driver puts no programs together";
+    LoadScene(std::string(kView) + R"(
+  Floor:
+    MeshRenderer: {model: {grid: [5, 5, 1, 1], color: "#0f0"}, materials: [Unlit]}
+  Ball:
+    MeshRenderer:
+      model: {joint: Root, sphere: 0.5, at: [0, 1.5, 0], color: "#f00"}
+      materials: [Toon, Outline]
+      castsShadow: true
+    Animation: {clips: {Away: {joints: {Root:position: [0.3, 0, 0.2]}}}}
+  Plain:
+    position: [1.5, 0.5, 0]
+    MeshRenderer: {model: {sphere: 0.4, color: "#ff0"}, materials: [Plain]}
+  Glow:
+    position: [-1, 0.5, 1]
+    MeshRenderer: {model: {disc: 1}, billboard: true, materials: [Additive], color: "#ff000080"}
+)");
+    At<Animation>("Ball").Play("Away");
+    const Camera& camera = At<Camera>("Camera");
+    const auto paint = [&](bool share) {
+        const GlFramebuffer target(300, 300);
+        WorldPainter painter({}, share);
+        painter.Paint(camera, {300, 300}, camera.background);
+        return target.Read();
+    };
+    const Bitmap own = paint(false);
+    EXPECT_EQ(paint(true).bytes, own.bytes);
+    EXPECT_THAT(own.At(150, 150), testing::Not(Looks("#00f"))) << "the scene is drawn at all";
+}
+
 TEST_F(FrameRendererTest, CamerasDrawTheirLayersInOrderOfDepth) {
     LoadScene(R"(
 children:

@@ -18,9 +18,13 @@ GlName Generate() {
     return {name, [](GLuint doomed) { kDelete(1, &doomed); }};
 }
 
+std::string Versioned(std::string_view body) {
+    return fmt::format("#version 300 es\nprecision highp float;\n{}", body);
+}
+
 GlName Compile(GLenum kind, std::string_view body) {
     GlName shader(glCreateShader(kind), glDeleteShader);
-    const std::string source = fmt::format("#version 300 es\nprecision highp float;\n{}", body);
+    const std::string source = Versioned(body);
     const char* text = source.c_str();
     glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
@@ -114,6 +118,45 @@ GlProgram::GlProgram(std::string_view vertexSource, std::string_view fragmentSou
     std::array<char, 1024> complaint{};
     glGetProgramInfoLog(name_, complaint.size(), nullptr, complaint.data());
     throw Error("two shaders do not link: {}", complaint.data());
+}
+
+GlStageProgram::GlStageProgram(GLenum stage, std::string_view source) : name_(0, glDeleteProgram) {
+    const std::string text = Versioned(source);
+    const char* lines = text.c_str();
+    name_ = GlName(glCreateShaderProgramv(stage, 1, &lines), glDeleteProgram);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(name_, GL_LINK_STATUS, &linked);
+    if (linked == GL_TRUE) return;
+    std::array<char, 1024> complaint{};
+    glGetProgramInfoLog(name_, complaint.size(), nullptr, complaint.data());
+    throw Error("a shader does not compile on its own: {}", complaint.data());
+}
+
+bool GlPipeline::Offered() {
+    GLint major = 0;
+    GLint minor = 0;
+    glGetIntegerv(GL_MAJOR_VERSION, &major);
+    glGetIntegerv(GL_MINOR_VERSION, &minor);
+    return major > 3 || (major == 3 && minor >= 1);
+}
+
+GlPipeline::GlPipeline(std::shared_ptr<const GlStageProgram> vertex, std::shared_ptr<const GlStageProgram> fragment)
+    : vertex_(std::move(vertex)),
+      fragment_(std::move(fragment)),
+      name_(Generate<glGenProgramPipelines, glDeleteProgramPipelines>()) {
+    glUseProgramStages(name_, GL_VERTEX_SHADER_BIT, vertex_->Name());
+    glUseProgramStages(name_, GL_FRAGMENT_SHADER_BIT, fragment_->Name());
+}
+
+void GlPipeline::Use() const {
+    glUseProgram(0);
+    glBindProgramPipeline(name_);
+    glActiveShaderProgram(name_, vertex_->Name());
+}
+
+void GlPipeline::Unbind() {
+    glUseProgram(0);
+    glBindProgramPipeline(0);
 }
 
 GlGeometry::GlGeometry(std::initializer_list<int> attributeSizes)

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <GLES3/gl3.h>
+#include <GLES3/gl31.h>
 
 #include <cstddef>
 #include <glm/vec2.hpp>
 #include <initializer_list>
+#include <memory>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -66,6 +67,39 @@ public:
     GLint Uniform(const char* name) const { return glGetUniformLocation(name_, name); }
 
 private:
+    GlName name_;
+};
+
+/// A program of one stage, which `GlPipeline`s put together with others: pipelines that share a stage's program let a
+/// driver build that stage's code once for all of them. The source leaves out the version and the default precision.
+class GlStageProgram {
+public:
+    /// Throws with the compiler's complaint.
+    GlStageProgram(GLenum stage, std::string_view source);
+
+    GLuint Name() const { return name_; }
+    GLint Uniform(const char* name) const { return glGetUniformLocation(name_, name); }
+
+private:
+    GlName name_;
+};
+
+/// A vertex program and a fragment program drawn together, which OpenGL ES offers from 3.1 on.
+class GlPipeline {
+public:
+    static bool Offered();
+
+    GlPipeline(std::shared_ptr<const GlStageProgram> vertex, std::shared_ptr<const GlStageProgram> fragment);
+
+    /// In place of any program in use; uniforms set meanwhile go to the vertex program.
+    void Use() const;
+    /// Leaves neither a pipeline nor a program in use, as in a new context. The program goes first: a driver may never
+    /// free a pipeline that was unbound while a program was in use.
+    static void Unbind();
+
+private:
+    std::shared_ptr<const GlStageProgram> vertex_;
+    std::shared_ptr<const GlStageProgram> fragment_;
     GlName name_;
 };
 

@@ -22,7 +22,6 @@ uniform vec3 toSun, toEye, sun, ambient;
 uniform float outlineWidth;
 uniform bool jointed;
 out vec4 color;
-out vec4 shaded;
 void main() {
     int row = jointed ? 3 * int(positionAndJoint.w) : 0;
     mat3x4 toWorld = mat3x4(rows[row], rows[row + 1], rows[row + 2]);
@@ -63,11 +62,34 @@ out vec4 pixel;
 void main() { pixel = vec4(mix(shaded.rgb, color.rgb, clamp(shaded.a, 0.0, 1.0)), 1.0); })";
 }
 
+/// Only what the fragment shader takes: a vertex program in a pipeline may pass on nothing more.
+std::string VertexSource(Kind kind) {
+    return fmt::format("#define JOINTS {}\n{}{}{}\ngl_Position = viewProjection * vec4(world, 1.0);\n}}",
+                       Model::kMaxJoints, kind == Kind::Toon ? "out vec4 shaded;" : "", kVertexHead, VertexBody(kind));
+}
+
 }  // namespace
 
-MeshShader::MeshShader(Kind kind)
-    : program(fmt::format("#define JOINTS {}\n{}{}\ngl_Position = viewProjection * vec4(world, 1.0);\n}}",
-                          Model::kMaxJoints, kVertexHead, VertexBody(kind)),
-              FragmentSource(kind)) {}
+std::shared_ptr<const GlStageProgram> MeshShader::PassingColourOn() {
+    return std::make_shared<const GlStageProgram>(GL_FRAGMENT_SHADER, FragmentSource(Kind::Plain));
+}
+
+MeshShader::MeshShader(Kind kind, std::shared_ptr<const GlStageProgram> passingColourOn) {
+    if (passingColourOn && PassesColourOn(kind)) {
+        vertex = std::make_shared<const GlStageProgram>(GL_VERTEX_SHADER, VertexSource(kind));
+        pipeline.emplace(vertex, std::move(passingColourOn));
+    } else {
+        program.emplace(VertexSource(kind), FragmentSource(kind));
+    }
+    viewProjection = Uniform("viewProjection");
+    rows = Uniform("rows");
+    tint = Uniform("tint");
+    toSun = Uniform("toSun");
+    toEye = Uniform("toEye");
+    sun = Uniform("sun");
+    ambient = Uniform("ambient");
+    outlineWidth = Uniform("outlineWidth");
+    jointed = Uniform("jointed");
+}
 
 }  // namespace lantern

@@ -119,6 +119,7 @@ void WorldPainter::Paint(const Camera& camera, glm::ivec2 size, std::optional<Co
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
+    if (passingColourOn_) GlPipeline::Unbind();
 }
 
 void WorldPainter::Prepare() {
@@ -165,6 +166,7 @@ void WorldPainter::Prepare() {
     glBlendFunc(GL_ONE, GL_ZERO);
     glFrontFace(GL_CCW);
     glUseProgram(0);
+    if (passingColourOn_) GlPipeline::Unbind();
 }
 
 std::optional<Underlay> WorldPainter::Kept() const {
@@ -317,8 +319,14 @@ void WorldPainter::PaintSeeThrough(const DrawList& list, bool copied) {
 }
 
 void WorldPainter::Use(Kind kind, const DrawItem& item, Color tint) {
-    const MeshShader& shader = shaders_.try_emplace(kind, kind).first->second;
-    shader.program.Use();
+    auto found = shaders_.find(kind);
+    if (found == shaders_.end()) {
+        const bool shares = sharePrograms_ && MeshShader::PassesColourOn(kind);
+        if (shares && !passingColourOn_) passingColourOn_ = MeshShader::PassingColourOn();
+        found = shaders_.try_emplace(kind, kind, shares ? passingColourOn_ : nullptr).first;
+    }
+    const MeshShader& shader = found->second;
+    shader.Use();
     glFrontFace(item.mirrored ? GL_CCW : GL_CW);
     glUniformMatrix4fv(shader.viewProjection, 1, GL_FALSE, &view_.viewProjection[0][0]);
     glUniform4fv(shader.rows, 3 * item.jointCount, &item.rows[0][0]);

@@ -13,8 +13,10 @@ namespace lantern {
 /// It leaves depth testing, culling and blending off.
 class WorldPainter {
 public:
-    /// The stopwatch times copies of still scenery against drawing it.
-    explicit WorldPainter(StillBackdrop::Stopwatch stopwatch = {}) : backdrop_(std::move(stopwatch)) {}
+    /// The stopwatch times copies of still scenery against drawing it. Where the driver puts programs together in
+    /// pipelines, the kinds of mesh that pass their colour on share one fragment program.
+    explicit WorldPainter(StillBackdrop::Stopwatch stopwatch = {}, bool sharePrograms = GlPipeline::Offered())
+        : sharePrograms_(sharePrograms), backdrop_(std::move(stopwatch)) {}
 
     /// Fills the bound target with a colour.
     static void Clear(Color color);
@@ -66,6 +68,8 @@ private:
     MeshBuffers buffers_;
     /// Each is compiled when it is first needed.
     std::map<MeshShader::Kind, MeshShader> shaders_;
+    bool sharePrograms_;
+    std::shared_ptr<const GlStageProgram> passingColourOn_;
     std::optional<ParticlePainter> particles_;
     StillBackdrop backdrop_;
     std::size_t copied_ = 0;
