@@ -36,6 +36,15 @@ GlName Compile(GLenum kind, std::string_view body) {
     throw Error("a shader does not compile: {}", complaint.data());
 }
 
+void CheckLinked(GLuint program, const char* complaintOf) {
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (linked == GL_TRUE) return;
+    std::array<char, 1024> complaint{};
+    glGetProgramInfoLog(program, complaint.size(), nullptr, complaint.data());
+    throw Error("{}: {}", complaintOf, complaint.data());
+}
+
 void AttachStorage(GLuint renderbuffer, GLenum attachment, GLenum format, int width, int height, int samples) {
     glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
@@ -112,24 +121,14 @@ GlProgram::GlProgram(std::string_view vertexSource, std::string_view fragmentSou
     // A shader that stays attached keeps its compiled form in the driver for as long as the program lives.
     glDetachShader(name_, vertexShader);
     glDetachShader(name_, fragmentShader);
-    GLint linked = GL_FALSE;
-    glGetProgramiv(name_, GL_LINK_STATUS, &linked);
-    if (linked == GL_TRUE) return;
-    std::array<char, 1024> complaint{};
-    glGetProgramInfoLog(name_, complaint.size(), nullptr, complaint.data());
-    throw Error("two shaders do not link: {}", complaint.data());
+    CheckLinked(name_, "two shaders do not link");
 }
 
 GlStageProgram::GlStageProgram(GLenum stage, std::string_view source) : name_(0, glDeleteProgram) {
     const std::string text = Versioned(source);
     const char* lines = text.c_str();
     name_ = GlName(glCreateShaderProgramv(stage, 1, &lines), glDeleteProgram);
-    GLint linked = GL_FALSE;
-    glGetProgramiv(name_, GL_LINK_STATUS, &linked);
-    if (linked == GL_TRUE) return;
-    std::array<char, 1024> complaint{};
-    glGetProgramInfoLog(name_, complaint.size(), nullptr, complaint.data());
-    throw Error("a shader does not compile on its own: {}", complaint.data());
+    CheckLinked(name_, "a shader does not compile on its own");
 }
 
 bool GlPipeline::Offered() {
