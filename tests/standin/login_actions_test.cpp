@@ -110,6 +110,15 @@ TEST_F(LoginActions, OfflineRewardPaysTheMeasuredAbsenceOnceAndWithoutTheBoost) 
     EXPECT_EQ(Accepted("/getOffLineReward", Json::Object({{"elapsedTime", 1e9}})).At("elapsedTime"), Json(kDay));
 }
 
+TEST_F(LoginActions, APollWhileThePlayerIsAwayIsNoVisit) {
+    Join("stage20");
+    Pass(600);
+    Accepted("/chatDatabase/last", Json::Object({{"path", "chat/worldChat"}, {"limit", 20}}));
+    Pass(600);
+    Login();
+    EXPECT_EQ(Accepted("/getOffLineReward", Json::Object({{"elapsedTime", kDay}})).At("elapsedTime"), Json(1200));
+}
+
 TEST_F(LoginActions, AttendanceComesOnceADayAndLeavesTheCountToTheClient) {
     Join();
     Edit([](UserInfo& info) {

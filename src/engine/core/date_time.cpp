@@ -236,6 +236,31 @@ std::string DateTime::Format(std::string_view pattern) const {
     return text;
 }
 
+std::string DateTime::ToIso() const {
+    std::string text;
+    text.reserve(32);
+    const date::year_month_day day(DayOf(*this));
+    const int time = MillisecondOfDay(*this);
+    AppendNumber(text, static_cast<int>(day.year()), 4);
+    text += '-';
+    AppendNumber(text, static_cast<int>(unsigned(day.month())), 2);
+    text += '-';
+    AppendNumber(text, static_cast<int>(unsigned(day.day())), 2);
+    text += 'T';
+    AppendNumber(text, time / 3'600'000, 2);
+    text += ':';
+    AppendNumber(text, time / 60'000 % 60, 2);
+    text += ':';
+    AppendNumber(text, time / 1000 % 60, 2);
+    text += '.';
+    AppendNumber(text, time % 1000, 3);
+    text += offsetMinutes_ < 0 ? '-' : '+';
+    AppendNumber(text, std::abs(offsetMinutes_) / 60, 2);
+    text += ':';
+    AppendNumber(text, std::abs(offsetMinutes_) % 60, 2);
+    return text;
+}
+
 DateTime WallClock::Now() {
     if (injectedClock) return injectedClock();
     const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();

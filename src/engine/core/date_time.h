@@ -55,7 +55,8 @@ public:
     /// "1/1/0001 12:00:00 AM +00:00"
     std::string ToString() const { return Format("M/d/yyyy h:mm:ss tt zzz"); }
     /// "2026-12-26T21:30:00.000+09:00"
-    std::string ToIso() const { return Format("yyyy-MM-ddTHH:mm:ss.fffzzz"); }
+    /// What `Format("yyyy-MM-ddTHH:mm:ss.fffzzz")` gives, without reading a pattern, as records write many.
+    std::string ToIso() const;
 
     bool operator==(const DateTime& other) const { return milliseconds_ == other.milliseconds_; }
     auto operator<=>(const DateTime& other) const { return milliseconds_ <=> other.milliseconds_; }

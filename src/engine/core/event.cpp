@@ -31,7 +31,7 @@ ListenerList::Listeners& ListenerList::Writable() {
     return *listeners_;
 }
 
-void ListenerList::Append(std::unique_ptr<const Listener> listener) {
+void ListenerList::Append(std::shared_ptr<const Listener> listener) {
     Writable().push_back(std::move(listener));
 }
 

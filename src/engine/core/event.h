@@ -42,7 +42,8 @@ protected:
     };
     using Listeners = std::vector<std::shared_ptr<const Listener>>;
 
-    void Append(std::unique_ptr<const Listener> listener);
+    /// Made with its share count in one block, as a round's copies add hundreds at a time.
+    void Append(std::shared_ptr<const Listener> listener);
     std::shared_ptr<const Listeners> Snapshot() const { return listeners_; }
 
 private:
@@ -65,7 +66,7 @@ public:
 
     /// Subscribes a function for the life of the event.
     void Add(std::function<Result(Args...)> function) { Add(Handler(std::move(function))); }
-    void Add(std::same_as<Handler> auto handler) { Append(std::make_unique<Typed>(std::move(handler))); }
+    void Add(std::same_as<Handler> auto handler) { Append(std::make_shared<const Typed>(std::move(handler))); }
 
 protected:
     template <class Visit>

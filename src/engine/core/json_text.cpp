@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <charconv>
 #include <nlohmann/json.hpp>
 #include <unordered_map>
@@ -144,9 +145,16 @@ void Json::DumpTo(std::string& out) const {
 }
 
 void Json::DumpTo(std::string& out, std::string_view text) {
-    const bool plain = std::ranges::all_of(text, [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; });
-    if (plain) {
-        out.append(1, '"').append(text).append(1, '"');
+    // Printable ASCII but the quote and the backslash goes out as it is, which most texts of a record are.
+    static constexpr auto kPlain = [] {
+        std::array<bool, 256> plain{};
+        for (int c = ' '; c <= '~'; ++c) plain[c] = c != '"' && c != '\\';
+        return plain;
+    }();
+    if (std::ranges::all_of(text, [](char c) { return kPlain[static_cast<unsigned char>(c)]; })) {
+        out += '"';
+        out += text;
+        out += '"';
     } else {
         out += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     }

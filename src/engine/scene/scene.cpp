@@ -114,7 +114,9 @@ void Scene::List(Component& component) {
 
 void Scene::Unlist(Component& component, Component::Step step) {
     const int slot = std::exchange(component.stepSlots_[step], Component::kUnlisted);
-    if (slot != Component::kUnlisted) steps_[step][slot] = nullptr;
+    if (slot == Component::kUnlisted) return;
+    steps_[step][slot] = nullptr;
+    gapped_[step] = true;
 }
 
 void Scene::RunStarts() {
@@ -134,7 +136,8 @@ void Scene::RunStep(Component::Step step, void (Component::*callback)()) {
     for (std::size_t slot = 0, count = listed.size(); slot < count; ++slot) {
         if (listed[slot]) listed[slot]->Call(callback);
     }
-    if (std::erase(listed, nullptr) == 0) return;
+    if (!std::exchange(gapped_[step], false)) return;
+    std::erase(listed, nullptr);
     for (int slot = 0; Component * component : listed) component->stepSlots_[step] = slot++;
 }
 

@@ -90,6 +90,8 @@ private:
     std::unique_ptr<RoutineRunner> routines_;
 
     std::array<std::vector<Component*>, Component::kStepCount> steps_;
+    /// Whether a step's list has gaps to close, left by components that stopped running.
+    std::array<bool, Component::kStepCount> gapped_{};
     std::vector<Ref<Component>> starting_;
     std::vector<std::function<void()>> posted_;
     std::vector<RefBase> doomed_;

@@ -44,7 +44,13 @@ Json Account::Save() {
 
 std::string Account::SaveText() {
     CloseStates();
-    return ToJsonText(*this, DateStyle::WithOffset);
+    // About as long as the last one, so that the text is not copied as it grows.
+    static std::size_t lastLength = 0;
+    std::string text;
+    text.reserve(lastLength + lastLength / 8);
+    WriteJsonText(text, TypeOf<Account>(), this, DateStyle::WithOffset);
+    lastLength = text.size();
+    return text;
 }
 
 Account Account::Copy() const {

@@ -38,6 +38,18 @@ Shared<Account> AccountStore::Take(int userIdx) {
     return account;
 }
 
+Shared<const Account> AccountStore::Peek(int userIdx) {
+    auto found = kept_.find(userIdx);
+    if (found == kept_.end()) {
+        const auto account = Read(userIdx);
+        if (!account) return nullptr;
+        Keep(userIdx, std::move(*account));
+        found = kept_.find(userIdx);
+    }
+    // It lends the kept account, which the store goes on owning.
+    return std::shared_ptr<const Account>(std::shared_ptr<const Account>(), &found->second);
+}
+
 Shared<Account> AccountStore::Read(int userIdx) {
     const auto rows = database_.Query("SELECT record FROM accounts WHERE userIdx = ?", {userIdx});
     if (rows.empty()) return nullptr;

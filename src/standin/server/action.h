@@ -10,7 +10,8 @@ namespace lantern::standin {
 enum class Access {
     /// A logged-in player.
     Player,
-    /// The same, for an action that is polled: the account is not saved and no push rides on the reply.
+    /// The same, for an action that is polled: it reads the account as the server keeps it and changes nothing of
+    /// it, the account is not saved and no push rides on the reply.
     Poll,
     Anyone,
 };

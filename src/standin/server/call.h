@@ -45,6 +45,9 @@ public:
 
     /// Makes `account` the player's. Only an action that is open to anyone needs to.
     void SetPlayer(Shared<Account> account);
+    /// The same for a polled action, which reads the account and changes nothing of it, so that nothing of it is
+    /// noted for a patch.
+    void SetReader(const Shared<const Account>& account) { player_ = std::const_pointer_cast<Account>(account); }
     /// From here on changes are patched; the client learns of the earlier ones another way.
     void MarkClientUpToDate();
     bool HasPlayer() const { return player_ != nullptr; }

@@ -70,18 +70,21 @@ std::string DatabasePath(const std::string& folder) {
     return folder + "/server.sqlite";
 }
 
-/// A polled action keeps nothing of the account, so it reads a copy; any other saves the account as it ends, and
-/// takes the one that the store keeps rather than copy it.
+/// A polled action changes nothing of the account and saves nothing, so it reads the one that the store keeps, and
+/// its visit is not noted; any other saves the account as it ends, and takes the one that the store keeps rather
+/// than copy it.
 void Authenticate(Call& call, bool polled) {
     const int userIdx = call.request.Int("userIdx");
-    const auto account = polled ? call.accounts.Load(userIdx) : call.accounts.Take(userIdx);
+    const Shared<const Account> account = polled ? call.accounts.Peek(userIdx) : call.accounts.Take(userIdx);
     const std::string& userId = call.request.Text("userId");
     const std::string& token = call.request.Text("httpToken");
     Require(account && SecretsEqual(userId, account->userInfo.userId) && !token.empty(), "로그인이 필요합니다.");
     Require(SecretsEqual(token, account->userInfo.httpToken), "duplicateConnect");
     Require(!account->blocked, "gameBlock");
-    call.SetPlayer(account);
-    NoteVisit(*account, call.now);
+    if (polled) return call.SetReader(account);
+    const auto player = std::const_pointer_cast<Account>(account);
+    call.SetPlayer(player);
+    NoteVisit(*player, call.now);
 }
 
 }  // namespace

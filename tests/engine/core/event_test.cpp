@@ -61,6 +61,28 @@ TEST(Hook, GivesEveryListenerTheSameInputAndReturnsTheLastAnswer) {
     EXPECT_EQ(hook.Ask(-1, 10), 20);
 }
 
+/// A first base of its own, so that a scorer and the `Tracked` in it stand at different addresses.
+struct Named {
+    virtual ~Named() = default;
+    std::string name = "scorer";
+};
+
+struct Scorer : Named, Tracked {
+    explicit Scorer(int scorerBonus) : bonus(scorerBonus) {}
+    int Score(int value) const { return value + bonus; }
+    int Guess() const { return bonus; }
+    int bonus;
+};
+
+TEST(Hook, AsksAMethodOfItsOwnerWithTheInputOrWithout) {
+    const Scorer scorer(5);
+    Hook<int(int)> hook;
+    hook.Add(&scorer, &Scorer::Score);
+    EXPECT_EQ(hook.Ask(-1, 10), 15);
+    hook.Add(&scorer, &Scorer::Guess);
+    EXPECT_EQ(hook.Ask(-1, 10), 5);
+}
+
 TEST(Promise, RunsHandlersAtOnceAndPassesAThrowToTheCatchHandler) {
     ContainedErrors errors;
     std::string log;

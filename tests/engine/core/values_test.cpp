@@ -137,6 +137,7 @@ TEST(DateTime, ReadsTheUsualFormsAndReachesBackToYearOne) {
         EXPECT_FALSE(DateTime::TryParse(text)) << text;
     }
     EXPECT_EQ(DateTime().ToString(), "1/1/0001 12:00:00 AM +00:00");
+    EXPECT_EQ(DateTime().ToIso(), "0001-01-01T00:00:00.000+00:00");
     EXPECT_EQ(DateTime::Parse(DateTime().ToString()), DateTime());
 
     const DateTime saturday = DateTime::Parse("2026-12-26T16:00:00Z");

@@ -61,6 +61,19 @@ TEST_F(Activation, HiddenObjectsGetNoStepsButStillHearEventsAndCalls) {
     EXPECT_EQ(hidden.number, 2);
 }
 
+TEST_F(Activation, ComponentsThatStopOneAfterAnotherLeaveTheRestRunning) {
+    LoadScene("children: {A: {Probe: }, B: {Probe: }, C: {Probe: }}");
+    RunFrames();
+    At<Probe>("A").Owner().SetActive(false);
+    // The frame closes the gap that A left, so that B and C stand one place further up.
+    RunFrames();
+    At<Probe>("C").Owner().SetActive(false);
+    RunFrames(2);
+    EXPECT_EQ(At<Probe>("A").fixedSteps, 1);
+    EXPECT_EQ(At<Probe>("B").fixedSteps, 4);
+    EXPECT_EQ(At<Probe>("C").fixedSteps, 2);
+}
+
 using Lifetime = SceneTest;
 
 TEST_F(Lifetime, DestroyWaitsForTheEndOfTheFrameAndDisablesFirst) {

@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/input.h"
 #include "engine/scene/screen.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text_layout.h"
 #include "engine/ui/text_mesh.h"
@@ -64,6 +65,30 @@ TEST_F(CombatViewTest, TheLifeBarRidesAlongAndGoesWithItsCharacter) {
     Destroy(Body(foe));
     RunFrames();
     EXPECT_FALSE(bar);
+}
+
+TEST_F(CombatViewTest, AStillLifeBarIsPlacedAgainWhenAnythingElseMovesIt) {
+    const auto bar = scene.Find("LifeBar(Clone)");
+    bar->SetParent(scene.Find("CanvasOverlay"), Keep::Local);
+    const auto over = [&] { return OnScreen(Body(foe)->Position() + Vec3(0, 1.75F, 0)); };
+    const std::vector<std::pair<const char*, std::function<void()>>> moves{
+        {"the bar itself",
+         [&] {
+             bar->SetPosition({5, 5, 0});
+         }},
+        {"the canvas's scale",
+         [&] {
+             bar->Parent()->GetComponent<Canvas>()->reference = {640, 360};
+         }},
+        {"the camera", [] { Camera::Main()->Owner().SetPosition(Camera::Main()->Owner().Position() + kRight); }},
+    };
+    for (const auto& [what, move] : moves) {
+        RunFrames();
+        ASSERT_LT(glm::distance(Vec2(bar->Position()), over()), 0.01) << what;
+        move();
+        RunFrames();
+        EXPECT_LT(glm::distance(Vec2(bar->Position()), over()), 0.01) << what;
+    }
 }
 
 TEST_F(CombatViewTest, AReusedTextForgetsItsCriticalSize) {
