@@ -3,6 +3,8 @@
 #include <glm/gtc/quaternion.hpp>
 #include <limits>
 
+#include "engine/core/error.h"
+#include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh.h"
@@ -321,9 +323,18 @@ void WorldPainter::PaintSeeThrough(const DrawList& list, bool copied) {
 void WorldPainter::Use(Kind kind, const DrawItem& item, Color tint) {
     auto found = shaders_.find(kind);
     if (found == shaders_.end()) {
-        const bool shares = sharePrograms_ && MeshShader::PassesColourOn(kind);
-        if (shares && !passingColourOn_) passingColourOn_ = MeshShader::PassingColourOn();
-        found = shaders_.try_emplace(kind, kind, shares ? passingColourOn_ : nullptr).first;
+        if (sharePrograms_ && MeshShader::PassesColourOn(kind)) {
+            // A driver may offer pipelines and still refuse a program of one stage; it then keeps linked programs.
+            try {
+                if (!passingColourOn_) passingColourOn_ = MeshShader::PassingColourOn();
+                found = shaders_.try_emplace(kind, kind, passingColourOn_).first;
+            } catch (const Error& refused) {
+                LogWarning("meshes keep programs of their own: {}", refused.what());
+                sharePrograms_ = false;
+                passingColourOn_ = nullptr;
+            }
+        }
+        if (found == shaders_.end()) found = shaders_.try_emplace(kind, kind).first;
     }
     const MeshShader& shader = found->second;
     shader.Use();
