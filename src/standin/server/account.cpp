@@ -44,8 +44,8 @@ Json Account::Save() {
 
 std::string Account::SaveText() {
     CloseStates();
-    // About as long as the last one, so that the text is not copied as it grows.
-    static std::size_t lastLength = 0;
+    // About as long as the last one, so that the text is not copied as it grows; each server has a thread of its own.
+    thread_local std::size_t lastLength = 0;
     std::string text;
     text.reserve(lastLength + lastLength / 8);
     WriteJsonText(text, TypeOf<Account>(), this, DateStyle::WithOffset);
