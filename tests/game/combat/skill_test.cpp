@@ -111,9 +111,21 @@ TEST_F(SkillTest, TargetsAreOrderedAsTheSkillSays) {
 }
 
 TEST_F(SkillTest, TargetsAtTheSameDistanceKeepTheOrderInWhichTheyWereSeen) {
-    const std::array tied{Spawn(1, {-2, 0, 0}), Spawn(1, {0, 0, 2}), Spawn(1, {2, 0, 0})};
-    const std::vector nearestFirst{Body(foe), Body(tied[0]), Body(tied[1]), Body(tied[2])};
-    const std::vector farthestFirst{Body(tied[0]), Body(tied[1]), Body(tied[2]), Body(foe)};
+    // Two rings of twelve, each all at one distance (5 and the root of 50), met in no order of angle: enough of them
+    // that a sort which only compares the distance would not keep the ties as they came.
+    const std::array<glm::vec2, 12> near{
+        {{3, 4}, {-5, 0}, {4, -3}, {0, 5}, {-3, -4}, {5, 0}, {-4, 3}, {0, -5}, {3, -4}, {-4, -3}, {4, 3}, {-3, 4}}};
+    const std::array<glm::vec2, 12> far{
+        {{1, 7}, {-5, -5}, {7, -1}, {-1, -7}, {5, 5}, {-7, 1}, {1, -7}, {5, -5}, {-7, -1}, {-1, 7}, {7, 1}, {-5, 5}}};
+    std::vector<Ref<GameObject>> nearRing, farRing;
+    for (const glm::vec2& at : near) nearRing.push_back(Body(Spawn(1, {at.x, 0, at.y})));
+    for (const glm::vec2& at : far) farRing.push_back(Body(Spawn(1, {at.x, 0, at.y})));
+    std::vector nearestFirst{Body(foe)};
+    nearestFirst.insert(nearestFirst.end(), nearRing.begin(), nearRing.end());
+    nearestFirst.insert(nearestFirst.end(), farRing.begin(), farRing.end());
+    std::vector farthestFirst(farRing);
+    farthestFirst.insert(farthestFirst.end(), nearRing.begin(), nearRing.end());
+    farthestFirst.push_back(Body(foe));
     for (const auto& [order, expected] : {std::pair("", nearestFirst), {"sortOrder: Descending", farthestFirst}}) {
         const Fighter caster = Caster(Blow(1, order));
         RunFrames();
