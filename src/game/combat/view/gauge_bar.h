@@ -25,7 +25,7 @@ protected:
 private:
     void Follow();
     /// Whether the bar already stands where `point` puts it. On a top-level canvas, where a screen point lands
-    /// depends only on the screen and the canvas; placing it costs several times what finding the point does, and
+    /// depends only on the screen and the canvas; placing it costs about twice what finding the point does, and
     /// in most frames the point is the one before, as the character stands and strikes under a camera that stays.
     bool StandsAt(Vec2 point) const;
     /// Notes what the bar was placed from, if it lies on such a canvas.
