@@ -38,7 +38,7 @@ Shared<Account> AccountStore::Take(int userIdx) {
     return account;
 }
 
-Shared<const Account> AccountStore::Peek(int userIdx) {
+const Account* AccountStore::Peek(int userIdx) {
     auto found = kept_.find(userIdx);
     if (found == kept_.end()) {
         const auto account = Read(userIdx);
@@ -46,8 +46,7 @@ Shared<const Account> AccountStore::Peek(int userIdx) {
         Keep(userIdx, std::move(*account));
         found = kept_.find(userIdx);
     }
-    // It lends the kept account, which the store goes on owning.
-    return std::shared_ptr<const Account>(std::shared_ptr<const Account>(), &found->second);
+    return &found->second;
 }
 
 Shared<Account> AccountStore::Read(int userIdx) {

@@ -24,9 +24,9 @@ public:
     /// does with its player's. The store keeps nothing of it meanwhile, so a transaction that is given up leaves the
     /// account to be read from the database again. None for an unknown number.
     Shared<Account> Take(int userIdx);
-    /// The kept account itself, for a caller that only reads it before the store changes again, as a polled action
-    /// does. None for an unknown number.
-    Shared<const Account> Peek(int userIdx);
+    /// The kept account itself, lent to a caller that only reads it and is done before the store changes again, as a
+    /// polled action is. None for an unknown number.
+    const Account* Peek(int userIdx);
     void Save(Account& account);
     /// The same for an account that the caller is done with, which is kept without a copy if no one else holds it.
     void SaveLast(Shared<Account> account);

@@ -25,6 +25,8 @@ public:
     /// The account that asks.
     Account& Player() const { return *player_; }
     UserInfo& Info() const { return player_->userInfo; }
+    /// Who asks, for an action that only reads the account: a polled action has no player, only this.
+    const UserInfo& Asker() const { return player_ ? player_->userInfo : reader_->userInfo; }
     /// The owned character at the position that the request's "myCharacterIdx" gives.
     CharacterInfo& Character() const { return *request.Pick("myCharacterIdx", Info().myCharacters); }
 
@@ -45,9 +47,9 @@ public:
 
     /// Makes `account` the player's. Only an action that is open to anyone needs to.
     void SetPlayer(Shared<Account> account);
-    /// The same for a polled action, which reads the account and changes nothing of it, so that nothing of it is
-    /// noted for a patch.
-    void SetReader(const Shared<const Account>& account) { player_ = std::const_pointer_cast<Account>(account); }
+    /// The account that the store lends a polled action, which reads it and changes nothing of it: the call has no
+    /// player, so nothing is noted for a patch or saved.
+    void SetReader(const Account& account) { reader_ = &account; }
     /// From here on changes are patched; the client learns of the earlier ones another way.
     void MarkClientUpToDate();
     bool HasPlayer() const { return player_ != nullptr; }
@@ -56,6 +58,7 @@ public:
 
 private:
     Shared<Account> player_;
+    const Account* reader_ = nullptr;
     Json before_;
 };
 

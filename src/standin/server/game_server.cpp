@@ -75,16 +75,16 @@ std::string DatabasePath(const std::string& folder) {
 /// than copy it.
 void Authenticate(Call& call, bool polled) {
     const int userIdx = call.request.Int("userIdx");
-    const Shared<const Account> account = polled ? call.accounts.Peek(userIdx) : call.accounts.Take(userIdx);
+    Shared<Account> player = polled ? nullptr : call.accounts.Take(userIdx);
+    const Account* account = polled ? call.accounts.Peek(userIdx) : player.get();
     const std::string& userId = call.request.Text("userId");
     const std::string& token = call.request.Text("httpToken");
     Require(account && SecretsEqual(userId, account->userInfo.userId) && !token.empty(), "로그인이 필요합니다.");
     Require(SecretsEqual(token, account->userInfo.httpToken), "duplicateConnect");
     Require(!account->blocked, "gameBlock");
-    if (polled) return call.SetReader(account);
-    const auto player = std::const_pointer_cast<Account>(account);
-    call.SetPlayer(player);
-    NoteVisit(*player, call.now);
+    if (polled) return call.SetReader(*account);
+    call.SetPlayer(std::move(player));
+    NoteVisit(call.Player(), call.now);
 }
 
 }  // namespace

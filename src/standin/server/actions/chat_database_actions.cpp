@@ -19,7 +19,7 @@ void Push(Call& call) {
     RequireWorldChat(call);
     const Request value(call.request.Field("value"));
     const Chat chat{value.Text("userNickName"), value.Text("message", 512), value.Int64("userIdx"), value.Text("time")};
-    const UserInfo& sender = call.Info();
+    const UserInfo& sender = call.Asker();
     Require(chat.userIdx == sender.userIdx && chat.userNickName == sender.userNickName,
             "다른 사람의 이름으로는 보낼 수 없습니다.");
     Require(sender.chatBlock == 0, "chatBlock");
