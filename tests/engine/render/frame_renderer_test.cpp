@@ -36,22 +36,39 @@ children:
     Light: {color: [0.6, 0.6, 0.6], ambient: [0.4, 0.4, 0.4], shadows: Hard, shadowColor: "#333"}
 )";
 
-/// Looks straight down on a ball that floats over the middle of a green floor, at 100 pixels to a unit.
-/// The sun shines from the left, 45 degrees high.
-class FrameRendererTest : public SceneTest {
-protected:
-    void SetUp() override {
-        Screen::Current().pixels = {600, 600};
-        LoadScene(std::string(kView) + R"(
-  Floor:
-    layer: 3
-    MeshRenderer: {model: {grid: [5, 5, 1, 1], color: "#0f0"}, materials: [Unlit]}
+/// A ball that floats over the middle of the floor, jointed, with its outline and its shadow, and a clip that takes it
+/// away.
+constexpr std::string_view kBall = R"(
   Ball:
     MeshRenderer:
       model: {joint: Root, sphere: 0.5, at: [0, 1.5, 0], color: "#f00"}
       materials: [Toon, Outline]
       castsShadow: true
     Animation: {clips: {Rest: {}, Away: {joints: {Root:position: [0, 0, 2]}}}}
+)";
+
+/// With the ball, a mesh of every other solid kind: the flat floor, a plain ball and a glow.
+constexpr std::string_view kOtherMeshes = R"(
+  Floor:
+    MeshRenderer: {model: {grid: [5, 5, 1, 1], color: "#0f0"}, materials: [Unlit]}
+  Plain:
+    position: [1.5, 0.5, 0]
+    MeshRenderer: {model: {sphere: 0.4, color: "#ff0"}, materials: [Plain]}
+  Glow:
+    position: [-1, 0.5, 1]
+    MeshRenderer: {model: {disc: 1}, billboard: true, materials: [Additive], color: "#ff000080"}
+)";
+
+/// Looks straight down on a ball that floats over the middle of a green floor, at 100 pixels to a unit.
+/// The sun shines from the left, 45 degrees high.
+class FrameRendererTest : public SceneTest {
+protected:
+    void SetUp() override {
+        Screen::Current().pixels = {600, 600};
+        LoadScene(std::string(kView) + std::string(kBall) + R"(
+  Floor:
+    layer: 3
+    MeshRenderer: {model: {grid: [5, 5, 1, 1], color: "#0f0"}, materials: [Unlit]}
 )");
     }
 
@@ -100,20 +117,7 @@ children:
 }
 
 TEST_F(FrameRendererTest, ARendererPreparedOnAnotherThreadDrawsTheSameFramesAndPreparingDrawsNothing) {
-    LoadScene(std::string(kView) + R"(
-  Floor:
-    MeshRenderer: {model: {grid: [5, 5, 1, 1], color: "#0f0"}, materials: [Unlit]}
-  Ball:
-    MeshRenderer:
-      model: {sphere: 0.5, at: [0, 1.5, 0], color: "#f00"}
-      materials: [Toon, Outline]
-      castsShadow: true
-  Plain:
-    position: [1.5, 0.5, 0]
-    MeshRenderer: {model: {sphere: 0.4, color: "#ff0"}, materials: [Plain]}
-  Glow:
-    position: [-1, 0.5, 1]
-    MeshRenderer: {model: {disc: 1}, billboard: true, materials: [Additive], color: "#ff000080"}
+    LoadScene(std::string(kView) + std::string(kBall) + std::string(kOtherMeshes) + R"(
   Haze:
     position: [1, 0.5, -1]
     MeshRenderer: {model: {disc: 1}, billboard: true, materials: [Transparent], color: "#ffffff60"}
@@ -170,22 +174,7 @@ TEST_F(FrameRendererTest, ReleasingTheCompilerChangesNoFrameAndLeavesProgramsToB
 // builds that program's code once; each draws to the byte as with a linked program of its own.
 TEST_F(FrameRendererTest, MeshesThatShareAFragmentProgramDrawAsWithProgramsOfTheirOwn) {
     if (!GlPipeline::Offered()) GTEST_SKIP() << "this driver puts no programs together";
-    LoadScene(std::string(kView) + R"(
-  Floor:
-    MeshRenderer: {model: {grid: [5, 5, 1, 1], color: "#0f0"}, materials: [Unlit]}
-  Ball:
-    MeshRenderer:
-      model: {joint: Root, sphere: 0.5, at: [0, 1.5, 0], color: "#f00"}
-      materials: [Toon, Outline]
-      castsShadow: true
-    Animation: {clips: {Away: {joints: {Root:position: [0.3, 0, 0.2]}}}}
-  Plain:
-    position: [1.5, 0.5, 0]
-    MeshRenderer: {model: {sphere: 0.4, color: "#ff0"}, materials: [Plain]}
-  Glow:
-    position: [-1, 0.5, 1]
-    MeshRenderer: {model: {disc: 1}, billboard: true, materials: [Additive], color: "#ff000080"}
-)");
+    LoadScene(std::string(kView) + std::string(kBall) + std::string(kOtherMeshes));
     At<Animation>("Ball").Play("Away");
     const Camera& camera = At<Camera>("Camera");
     const auto paint = [&](bool share) {
