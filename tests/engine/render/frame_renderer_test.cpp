@@ -327,6 +327,38 @@ TEST_P(StillSceneryTest, IsCopiedInAndRedrawnWhenItChanges) {
     for (int frame = 0; frame < 4; ++frame) EXPECT_TRUE(paint().bytes == paintWhole().bytes) << "at frame " << frame;
 }
 
+/// Halos are taken out of kept scenery where something comes in front of them, from a picture of the scenery before
+/// its halos that holds only the part of the frame that they span.
+TEST_P(StillSceneryTest, TakesHalosOutWhereAFigurePassesInFrontOfThem) {
+    LoadScene(std::string(kStillScenery));
+    const Camera& camera = At<Camera>("Camera");
+    int timed = 0;
+    WorldPainter painter(Stopwatch(timed, 10, 1));
+    constexpr int kSide = 200;
+    const auto paint = [&](WorldPainter& by, bool clears) {
+        const GlFramebuffer target(kSide, kSide, GetParam());
+        if (!clears) WorldPainter::Clear(camera.background);
+        by.Paint(camera, {kSide, kSide}, clears ? std::optional(camera.background) : std::nullopt);
+        return target.Read();
+    };
+    // The halos stand away from the frame's corner. The ball passes under the lamp's, then over the lantern's.
+    scene.Find("Lantern")->SetPosition({1.8F, 0.5F, 1.6F});
+    for (int frame = 0; frame < 12; ++frame) {
+        const float along = static_cast<float>(frame) / 11;
+        scene.Find("Ball")->SetPosition(glm::mix(Vec3(-0.8F, 0, 0.3F), Vec3(2.4F, 0, 1.8F), along));
+        const Bitmap kept = paint(painter, true);
+        WorldPainter whole;
+        EXPECT_TRUE(kept.bytes == paint(whole, false).bytes) << "at frame " << frame;
+        if (frame < 2) continue;
+        EXPECT_EQ(painter.CopiedMeshes(), 5) << "at frame " << frame;
+        const GlStoredTarget* bare = painter.Backdrop().Bare();
+        ASSERT_TRUE(bare) << "at frame " << frame;
+        const PixelBox span = painter.Backdrop().BareSpan();
+        EXPECT_TRUE(glm::all(glm::greaterThanEqual(bare->Size(), span.high - span.low)));
+        EXPECT_LT(bare->Size().x * bare->Size().y, kSide * kSide * 2 / 3);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Layouts, StillSceneryTest,
                          testing::Values(GlLayout{}, GlLayout{GL_DEPTH24_STENCIL8, true, true}));
 

@@ -42,6 +42,7 @@ public:
     const std::vector<PixelBox>& DrawnOver() const { return drawnOver_; }
     /// The still scenery that the last `Paint` copied in, with those boxes; none when it copied none.
     std::optional<Underlay> Kept() const;
+    const StillBackdrop& Backdrop() const { return backdrop_; }
 
 private:
     /// What every mesh of one view is drawn with.
@@ -60,6 +61,8 @@ private:
     void PaintSeeThrough(const DrawList& list, bool copied);
     /// The halos of kept scenery, which come with it, in the order that they are drawn.
     void PaintHalos(const StillBackdrop::Items& items);
+    /// The box of the frame within which the halos of these kept items are ever drawn again.
+    static PixelBox HalosSpan(const DrawList& list, glm::ivec2 size, const StillBackdrop::Items& items);
     /// Takes the kept halos that anything drawn over the scenery touches out of it again.
     void Unbake(glm::ivec2 size);
     void Use(MeshShader::Kind kind, const DrawItem& item, Color tint);
