@@ -188,6 +188,30 @@ TEST_F(FrameRendererTest, MeshesThatShareAFragmentProgramDrawAsWithProgramsOfThe
     EXPECT_THAT(own.At(150, 150), testing::Not(Looks("#00f"))) << "the scene is drawn at all";
 }
 
+// Meshes of up to 65,536 vertices are indexed with two bytes, larger ones with four: either way a floor covers the
+// same pixels as one of a single quad.
+TEST_F(FrameRendererTest, AMeshDrawsAllOfItselfHoweverManyVerticesItHas) {
+    scene.Find("Ball")->SetActive(false);
+    scene.Find("Floor")->SetActive(false);
+    const auto floorOf = [&](int cells) {
+        const std::string name = fmt::format("Floor{}", cells);
+        LoadScene(fmt::format(R"(
+children:
+  {}:
+    MeshRenderer: {{model: {{grid: [4, 4, {}, {}], color: "#f0f"}}, materials: [Unlit]}}
+)",
+                              name, cells, cells));
+        const Bitmap picture = renderer.Capture();
+        scene.Find(name)->SetActive(false);
+        return picture;
+    };
+    const Bitmap one = floorOf(1);
+    EXPECT_THAT(one.At(300, 300), Looks("#f0f"));
+    EXPECT_THAT(one.At(20, 20), Looks("#00f"));
+    // 65,536 vertices and 90,601.
+    for (const int cells : {255, 300}) EXPECT_TRUE(floorOf(cells).bytes == one.bytes) << cells << " cells a side";
+}
+
 TEST_F(FrameRendererTest, CamerasDrawTheirLayersInOrderOfDepth) {
     LoadScene(R"(
 children:
