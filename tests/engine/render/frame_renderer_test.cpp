@@ -170,11 +170,17 @@ TEST_F(FrameRendererTest, ReleasingTheCompilerChangesNoFrameAndLeavesProgramsToB
     EXPECT_EQ(later.Capture().bytes, before.bytes);
 }
 
-// The kinds of mesh that pass their colour on share one fragment program where the driver offers pipelines, so that it
-// builds that program's code once; each draws to the byte as with a linked program of its own.
-TEST_F(FrameRendererTest, MeshesThatShareAFragmentProgramDrawAsWithProgramsOfTheirOwn) {
+// Where the driver offers pipelines, the kinds of mesh that pass their colour on share one fragment program, and plain,
+// flat and glow one vertex program, so that it builds each program's code once; each kind draws to the byte as with a
+// linked program of its own. Every kind is here: toon, outline and shadow on the ball, flat on the floor, plain, glow,
+// and a see-through flat haze.
+TEST_F(FrameRendererTest, MeshesThatSharePipelinesDrawAsWithProgramsOfTheirOwn) {
     if (!GlPipeline::Offered()) GTEST_SKIP() << "this driver puts no programs together";
-    LoadScene(std::string(kView) + std::string(kBall) + std::string(kOtherMeshes));
+    LoadScene(std::string(kView) + std::string(kBall) + std::string(kOtherMeshes) + R"(
+  Haze:
+    position: [1, 0.5, -1]
+    MeshRenderer: {model: {disc: 1}, billboard: true, materials: [Transparent], color: "#ffffff60"}
+)");
     At<Animation>("Ball").Play("Away");
     const Camera& camera = At<Camera>("Camera");
     const auto paint = [&](bool share) {

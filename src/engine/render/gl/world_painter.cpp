@@ -142,7 +142,7 @@ void WorldPainter::Paint(const Camera& camera, glm::ivec2 size, std::optional<Co
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
-    if (passingColourOn_) GlPipeline::Unbind();
+    if (shared_) GlPipeline::Unbind();
 }
 
 void WorldPainter::Prepare() {
@@ -189,7 +189,7 @@ void WorldPainter::Prepare() {
     glBlendFunc(GL_ONE, GL_ZERO);
     glFrontFace(GL_CCW);
     glUseProgram(0);
-    if (passingColourOn_) GlPipeline::Unbind();
+    if (shared_) GlPipeline::Unbind();
 }
 
 std::optional<Underlay> WorldPainter::Kept() const {
@@ -349,12 +349,14 @@ void WorldPainter::Use(Kind kind, const DrawItem& item, Color tint) {
         if (sharePrograms_ && MeshShader::PassesColourOn(kind)) {
             // A driver may offer pipelines and still refuse a program of one stage; it then keeps linked programs.
             try {
-                if (!passingColourOn_) passingColourOn_ = MeshShader::PassingColourOn();
-                found = shaders_.try_emplace(kind, kind, passingColourOn_).first;
+                if (!shared_) shared_ = MeshShader::Share();
+                found = shaders_.try_emplace(kind, kind, &*shared_).first;
             } catch (const Error& refused) {
                 LogWarning("meshes keep programs of their own: {}", refused.what());
                 sharePrograms_ = false;
-                passingColourOn_ = nullptr;
+                GlPipeline::Unbind();
+                shaders_.clear();
+                shared_.reset();
             }
         }
         if (found == shaders_.end()) found = shaders_.try_emplace(kind, kind).first;

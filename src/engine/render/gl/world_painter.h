@@ -14,7 +14,7 @@ namespace lantern {
 class WorldPainter {
 public:
     /// The stopwatch times copies of still scenery against drawing it. Where the driver puts programs together in
-    /// pipelines, the kinds of mesh that pass their colour on share one fragment program.
+    /// pipelines, the kinds of mesh that pass their colour on share their programs.
     explicit WorldPainter(StillBackdrop::Stopwatch stopwatch = {}, bool sharePrograms = GlPipeline::Offered())
         : sharePrograms_(sharePrograms), backdrop_(std::move(stopwatch)) {}
 
@@ -72,7 +72,7 @@ private:
     /// Each is compiled when it is first needed.
     std::map<MeshShader::Kind, MeshShader> shaders_;
     bool sharePrograms_;
-    std::shared_ptr<const GlStageProgram> passingColourOn_;
+    std::optional<MeshShader::Shared> shared_;
     std::optional<ParticlePainter> particles_;
     StillBackdrop backdrop_;
     std::size_t copied_ = 0;
