@@ -25,40 +25,27 @@ constexpr std::string_view kVertexShader = R"(
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 uv;
 layout(location = 2) in vec4 color;
-layout(location = 3) in float nearest;
 uniform mat4 viewProjection;
 uniform vec2 uvScale;
 out vec2 vUv;
 flat out vec4 vColor;
-flat out float vNearest;
 void main() {
     vUv = uv * uvScale;
     vColor = color;
-    vNearest = nearest;
     gl_Position = viewProjection * vec4(position, 0.0, 1.0);
 })";
 
-// The atlas is always filtered linearly, so that the program has one state to build code for and runs of quads
-// need not change it. A quad drawn nearest samples the middle of the texel it falls in, where the filter takes that
-// texel alone; the atlas's sides are powers of two, so the middle is exact.
 constexpr std::string_view kFragmentShader = R"(
 uniform sampler2D atlas;
 in vec2 vUv;
 flat in vec4 vColor;
-flat in float vNearest;
 out vec4 result;
-void main() {
-    vec2 size = vec2(textureSize(atlas, 0));
-    vec2 uv = vNearest > 0.5 ? (floor(vUv * size) + 0.5) / size : vUv;
-    result = texture(atlas, uv) * vColor;
-})";
+void main() { result = texture(atlas, vUv) * vColor; })";
 
 struct Vertex {
     Vec2 position;
     Vec2 uv;
     glm::vec4 color;
-    /// 1 for a quad sampled nearest.
-    float nearest = 0;
 };
 
 /// Widths come in steps of an eighth of an octave or so, or a growing picture would fill the atlas.
@@ -88,9 +75,10 @@ Bitmap Rimmed(const Bitmap& source, bool repeatEdge) {
 }  // namespace
 
 struct QuadBatch::State {
-    /// Quads that are drawn alike, with the same clip.
+    /// Quads that are drawn alike, with the same clip and filter.
     struct Draw {
         std::optional<PixelBox> clip;
+        GLint filter = GL_LINEAR;
         Mat4 viewProjection;
         int firstQuad = 0;
         int quadCount = 0;
@@ -106,7 +94,7 @@ struct QuadBatch::State {
     GlProgram program{kVertexShader, kFragmentShader};
     GlTexture atlas{kAtlasSize, kFirstAtlasRows};
     int atlasRows = kFirstAtlasRows;
-    GlGeometry geometry{2, 2, 4, 1};
+    GlGeometry geometry{2, 2, 4};
     Mat4 viewProjection;
     glm::ivec2 size{0};
     std::optional<PixelBox> clip;
@@ -134,9 +122,9 @@ struct QuadBatch::State {
     int shelfHeight = 0;
 
     /// Ends the draw that the latest quads belong to.
-    void Close() {
+    void Close(GLint filter = GL_LINEAR) {
         const int quads = static_cast<int>(vertices.size() / 4);
-        if (quads > closedQuads) draws.push_back({clip, viewProjection, closedQuads, quads - closedQuads});
+        if (quads > closedQuads) draws.push_back({clip, filter, viewProjection, closedQuads, quads - closedQuads});
         closedQuads = quads;
         if (direct) SendAll();
     }
@@ -190,6 +178,8 @@ struct QuadBatch::State {
                 glDisable(GL_SCISSOR_TEST);
             }
             glUniformMatrix4fv(viewProjectionAt, 1, GL_FALSE, &draw.viewProjection[0][0]);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, draw.filter);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, draw.filter);
             geometry.DrawTriangles(run.firstIndex, run.indexCount);
         }
     }
@@ -199,6 +189,7 @@ struct QuadBatch::State {
         std::vector<TiledPicture::Quad> quads(vertices.size() / 4);
         for (const Draw& draw : draws) {
             std::uint64_t state = std::hash<std::string_view>()(AsText(std::span(&draw.viewProjection, 1)));
+            state = state * 31 + static_cast<std::uint64_t>(draw.filter);
             const PixelBox clipBox = draw.clip.value_or(PixelBox{{0, 0}, size});
             for (const int corner : {clipBox.low.x, clipBox.low.y, clipBox.high.x, clipBox.high.y})
                 state = state * 1'000'003 + static_cast<std::uint64_t>(corner);
@@ -370,7 +361,11 @@ void QuadBatch::Prepare(glm::ivec2 size) {
     glUniform2f(state.program.Uniform("uvScale"), 1, 1);
     const Mat4 identity(1);
     glUniformMatrix4fv(state.program.Uniform("viewProjection"), 1, GL_FALSE, &identity[0][0]);
-    state.geometry.DrawTriangles(0, 3);
+    for (const GLint filter : {GL_LINEAR, GL_NEAREST}) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+        state.geometry.DrawTriangles(0, 3);
+    }
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(earlier));
     state.picture.Prepare(picture);
 }
@@ -415,22 +410,21 @@ QuadBatch::Patch QuadBatch::PatchOf(char32_t character, bool bold, int pixelSize
 }
 
 void QuadBatch::Add(const Mat4& transform, const Rect& area, const Patch& patch, Color color) {
-    AddSampled(transform, area, patch, color, false);
-}
-
-void QuadBatch::AddSampled(const Mat4& transform, const Rect& area, const Patch& patch, Color color, bool nearest) {
     if (!state_ || area.IsEmpty() || color.a <= 0) return;
     const glm::vec4 shade(Vec3(color.r, color.g, color.b) * color.a, color.a);
     for (int corner = 0; corner < 4; ++corner) {
         const Vec2 share(corner % 2, corner / 2);
-        state_->vertices.push_back(
-            {Vec2(transform * glm::vec4(area.At(share), 0, 1)), patch.uv.At(share), shade, nearest ? 1.0F : 0.0F});
+        state_->vertices.push_back({Vec2(transform * glm::vec4(area.At(share), 0, 1)), patch.uv.At(share), shade});
     }
 }
 
 void QuadBatch::AddPlain(const Mat4& transform, const Rect& area, const Patch& patch, Color color) {
-    constexpr float kAreaWorthNearest = 40'000;
-    AddSampled(transform, area, patch, color, area.Size().x * area.Size().y > kAreaWorthNearest);
+    if (!state_) return;
+    constexpr float kAreaWorthADrawCall = 40'000;
+    const bool large = area.Size().x * area.Size().y > kAreaWorthADrawCall;
+    if (large) state_->Close();
+    Add(transform, area, patch, color);
+    if (large) state_->Close(GL_NEAREST);
 }
 
 }  // namespace lantern

@@ -80,8 +80,8 @@ public:
 
     /// `area` lies in the xy plane of `transform`.
     void Add(const Mat4& transform, const Rect& area, const Patch& patch, Color color);
-    /// The same for a patch without detail, such as the middle of a panel. A large one is sampled nearest, in the
-    /// same run as the quads around it.
+    /// The same for a patch without detail, such as the middle of a panel. A large one is drawn unfiltered, which
+    /// a software rasteriser does much faster.
     void AddPlain(const Mat4& transform, const Rect& area, const Patch& patch, Color color);
 
 private:
@@ -89,8 +89,6 @@ private:
     /// The patch of `key`, rasterised by `rasterise` unless it is in the atlas or was foreseen.
     template <class Rasterise>
     Patch PatchFor(const Key& key, const Rasterise& rasterise);
-    /// `nearest` samples the texel that each pixel falls in, unmixed.
-    void AddSampled(const Mat4& transform, const Rect& area, const Patch& patch, Color color, bool nearest);
 
     /// None in a rehearsal.
     std::unique_ptr<State> state_;
