@@ -1,11 +1,14 @@
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
+#include <glm/ext/matrix_clip_space.hpp>
+
 #include "engine/assets/resources.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/gl/gl_objects.h"
 #include "engine/scene/game_time.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/paint/quad_batch.h"
 #include "engine/ui/ui_painter.h"
 #include "platform/offscreen_context.h"
 
@@ -64,6 +67,35 @@ void DrawTheInterface(benchmark::State& state) {
     }
 }
 BENCHMARK(DrawTheInterface)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// A frame in which a dark veil over the whole 1280 x 720 screen and a panel's plain middle fade under a page of
+/// letters, so that every tile is drawn again: the large plain quads are the most of its pixels.
+void DrawAFadingPanel(benchmark::State& state) {
+    const OffscreenContext context;
+    const GlFramebuffer target(1280, 720);
+    glViewport(0, 0, 1280, 720);
+    QuadBatch batch;
+    int frame = 0;
+    const auto draw = [&] {
+        const float opacity = 0.3F + 0.002F * static_cast<float>(frame++ % 200);
+        batch.Begin(glm::ortho(0.0F, 1280.0F, 0.0F, 720.0F));
+        batch.AddPlain(Mat4(1), {{0, 0}, {1280, 720}}, batch.PatchOf(Sprite(), 1), Color{0, 0, 0, opacity});
+        for (int row = 0; row < 12; ++row) {
+            for (int column = 0; column < 40; ++column) {
+                const QuadBatch::Patch patch = batch.PatchOf(U'가' + row * 40 + column, false, 20, 0);
+                const Vec2 pen(20 + column * 30, 20 + row * 50);
+                batch.Add(Mat4(1), {pen + patch.bounds.min, pen + patch.bounds.max}, patch, Color{1, 1, 1, opacity});
+            }
+        }
+        const Color middle{0.2F, 0.3F, 0.4F, opacity};
+        batch.AddPlain(Mat4(1), {{200, 100}, {1000, 600}}, batch.PatchOf(Sprite(), 1), middle);
+        batch.End();
+        glFinish();
+    };
+    draw();
+    for (auto _ : state) draw();
+}
+BENCHMARK(DrawAFadingPanel)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void AnimateAFightUndrawn(benchmark::State& state) {
     Scene scene;

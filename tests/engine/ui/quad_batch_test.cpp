@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <glm/ext/matrix_clip_space.hpp>
+#include <set>
 
 #include "engine/render/gl/gl_objects.h"
+#include "engine/ui/paint/font.h"
 #include "platform/offscreen_context.h"
 
 namespace lantern {
@@ -183,6 +185,80 @@ TEST_F(QuadBatchTest, PicturesAreFilteredLinearly) {
     for (int x = 1; x < kSize.x; ++x) changes += picture.At(x, row).r != picture.At(x - 1, row).r;
     const int blocks = static_cast<int>(std::ceil(patch.bounds.Size().x)) + 2;
     EXPECT_GT(changes, 2 * blocks);
+}
+
+TEST_F(QuadBatchTest, LargePlainQuadsAreSampledNearestAmongFilteredOnesAndOnlyThemselves) {
+    // A letter drawn large through `AddPlain` between two drawn small through `Add`, side by side on black.
+    constexpr glm::ivec2 kWide{640, 320};
+    constexpr float kSmall = 8;
+    const int pixelSize = 16;
+    struct Letter {
+        Vec2 corner;
+        float scale;
+        bool plain;
+    };
+    const auto paint = [&](QuadBatch& into, const std::vector<Letter>& letters) {
+        const GlFramebuffer target(kWide.x, kWide.y);
+        glViewport(0, 0, kWide.x, kWide.y);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        into.Begin(glm::ortho(0.0F, float{kWide.x}, 0.0F, float{kWide.y}));
+        for (const Letter& letter : letters) {
+            const QuadBatch::Patch patch = into.PatchOf(U'O', false, pixelSize, 0);
+            const Rect area{letter.corner, letter.corner + patch.bounds.Size() * letter.scale};
+            if (letter.plain)
+                into.AddPlain(Mat4(1), area, patch, kWhite);
+            else
+                into.Add(Mat4(1), area, patch, kWhite);
+        }
+        into.End();
+        return target.Read();
+    };
+    const auto [glyph, pen] = Font::Get(false).Rasterise(U'O', pixelSize, 0);
+    const float large = 300.0F / static_cast<float>(glyph.height);
+    ASSERT_GT(glyph.width * glyph.height * large * large, 40'000) << "too small to be drawn nearest";
+    const Letter low{{4, 4}, kSmall, false};
+    const Letter high{{4, 4 + kSmall * static_cast<float>(glyph.height + 2)}, kSmall, false};
+    const Letter big{{200, 4}, large, true};
+
+    const Bitmap mixed = paint(batch, {low, big, high});
+    QuadBatch alone;
+    const Bitmap filtered = paint(alone, {low, high});
+    const Bitmap nearest = paint(alone, {big});
+    const auto black = [](const Bitmap& picture, int x, int y) { return picture.At(x, y) == Color{0, 0, 0, 1}; };
+    for (int y = 0; y < kWide.y; ++y) {
+        for (int x = 0; x < kWide.x; ++x) {
+            const Bitmap& wanted = black(filtered, x, y) ? nearest : filtered;
+            ASSERT_EQ(mixed.At(x, y), wanted.At(x, y)) << "at " << x << ", " << y;
+        }
+    }
+
+    // Sampled nearest, the big letter shows only the glyph's own values, in blocks of a texel; filtered, the small
+    // ones mix them and change value several times a block.
+    std::set<int> glyphValues{0};
+    for (int index = 0; index + 3 < static_cast<int>(glyph.bytes.size()); index += 4)
+        glyphValues.insert(glyph.bytes[index] * glyph.bytes[index + 3] / 255);
+    const auto valueChanges = [](const Bitmap& picture, int row, int from, int to) {
+        int changes = 0;
+        for (int x = from + 1; x < to; ++x) changes += picture.At(x, row).r != picture.At(x - 1, row).r;
+        return changes;
+    };
+    const int blocks = glyph.width + 1;
+    for (int y = 0; y < kWide.y; ++y) {
+        for (int x = 200; x < kWide.x; ++x) {
+            const int value = static_cast<int>(std::lround(mixed.At(x, y).r * 255));
+            ASSERT_TRUE(glyphValues.contains(value)) << "a mixed value " << value << " at " << x << ", " << y;
+        }
+        ASSERT_LE(valueChanges(mixed, y, 200, kWide.x), blocks) << "row " << y;
+    }
+    const int middleRow = kWide.y - 1 - static_cast<int>(low.corner.y + kSmall * glyph.height / 2);
+    EXPECT_GT(valueChanges(mixed, middleRow, 0, 200), 2 * blocks);
+
+    // The kept picture tells a quad drawn nearest from the same quad filtered.
+    const Bitmap allFiltered = paint(batch, {low, {big.corner, big.scale, false}, high});
+    QuadBatch fresh;
+    EXPECT_TRUE(allFiltered.bytes == paint(fresh, {low, {big.corner, big.scale, false}, high}).bytes);
+    EXPECT_FALSE(allFiltered.bytes == mixed.bytes);
 }
 
 TEST_F(QuadBatchTest, TheAtlasGrowsAsItFillsAndKeepsWhatItHeld) {
