@@ -60,7 +60,7 @@ private:
     void PaintSeeThrough(const DrawList& list, bool copied);
     /// The halos of kept scenery, which come with it, in the order that they are drawn.
     void PaintHalos(const StillBackdrop::Items& items);
-    /// Takes the kept halos that anything drawn over the scenery touches out of it again.
+    /// Takes the kept halos out of the scenery again where anything is drawn over them.
     void Unbake(glm::ivec2 size);
     void Use(MeshShader::Kind kind, const DrawItem& item, Color tint);
 
