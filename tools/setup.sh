@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     g++ cmake ninja-build pkg-config ccache mold
-    libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-nanum xdg-utils
+    libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-nanum xdg-utils
     libgles-dev libegl-dev libegl-mesa0 libglx-mesa0 libgl1-mesa-dri libglm-dev
     libfmt-dev libspdlog-dev libcli11-dev libhowardhinnant-date-dev nlohmann-json3-dev libyaml-cpp-dev
     libcurl4-openssl-dev ca-certificates libssl-dev libmicrohttpd-dev libsqlite3-dev

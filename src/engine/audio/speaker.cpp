@@ -1,11 +1,14 @@
 #include "engine/audio/speaker.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <filesystem>
+#include <map>
+#include <mutex>
 
 #include "engine/assets/content.h"
+#include "engine/audio/mixer.h"
+#include "engine/audio/wav_stream.h"
 #include "engine/core/log.h"
 
 namespace lantern {
@@ -15,14 +18,47 @@ namespace {
 /// half a megabyte is three seconds of sound.
 constexpr std::uintmax_t kStreamedSize = 512 * 1024;
 
+/// Holds the device's lock, so that the device's thread never mixes halfway through a change.
+class DeviceLock {
+public:
+    explicit DeviceLock(SDL_AudioDeviceID device) : device_(device) { SDL_LockAudioDevice(device_); }
+    ~DeviceLock() { SDL_UnlockAudioDevice(device_); }
+    DeviceLock(const DeviceLock&) = delete;
+    DeviceLock& operator=(const DeviceLock&) = delete;
+
+private:
+    SDL_AudioDeviceID device_;
+};
+
 class SdlSpeaker : public Speaker {
 public:
-    SdlSpeaker() { Mix_AllocateChannels(kChannels); }
+    static constexpr int kChannels = 24;
+    static constexpr int kLoopChannels = 4;
+
+    /// False when the machine has no sound device that opens.
+    bool Open() {
+        SDL_AudioSpec wanted{};
+        wanted.freq = 44100;
+        wanted.format = AUDIO_S16SYS;
+        wanted.channels = 2;
+        wanted.samples = 1024;
+        wanted.callback = [](void* mixer, Uint8* buffer, int bytes) {
+            static_cast<Mixer*>(mixer)->Mix({reinterpret_cast<std::int16_t*>(buffer), bytes / sizeof(std::int16_t)});
+        };
+        wanted.userdata = &mixer_;
+        SDL_AudioSpec got{};
+        // The sounds are converted once to whatever rate and channels the device plays, rather than on every buffer.
+        device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got,
+                                      SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+        if (device_ == 0) return false;
+        format_ = {got.freq, got.channels};
+        SDL_PauseAudioDevice(device_, 0);
+        return true;
+    }
 
     ~SdlSpeaker() override {
-        stream_.reset();
-        chunks_.clear();
-        Mix_CloseAudio();
+        // Its thread stops here, before the sounds it plays go.
+        if (device_ != 0) SDL_CloseAudioDevice(device_);
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
@@ -31,38 +67,33 @@ public:
             PlayStream(clip, loop, gain);
             return kStreamChannel;
         }
-        Mix_Chunk& chunk = Load(clip);
+        auto sound = Load(clip);
+        const DeviceLock lock(device_);
         // The last channels are kept for loops, so that a loud fight cannot crowd out the music.
         const int usable = loop ? kChannels : kChannels - kLoopChannels;
         for (int channel = usable - 1; channel >= 0; --channel) {
-            if (IsBusy(channel)) continue;
-            SetGain(channel, gain);
-            if (Mix_PlayChannel(channel, &chunk, loop ? -1 : 0) == channel) return channel;
+            if (mixer_.IsBusy(channel)) continue;
+            mixer_.SetGain(channel, gain);
+            mixer_.Play(channel, std::move(sound), loop);
+            return channel;
         }
         return std::nullopt;
     }
 
     void SetGain(int channel, float gain) override {
-        const int volume = static_cast<int>(std::lround(gain * MIX_MAX_VOLUME));
-        if (channel == kStreamChannel)
-            Mix_VolumeMusic(volume);
-        else
-            Mix_Volume(channel, volume);
+        const DeviceLock lock(device_);
+        mixer_.SetGain(channel, gain);
     }
     void Stop(int channel) override {
-        if (channel == kStreamChannel)
-            Mix_HaltMusic();
-        else
-            Mix_HaltChannel(channel);
+        const DeviceLock lock(device_);
+        mixer_.Stop(channel);
     }
     bool IsBusy(int channel) const override {
-        return channel == kStreamChannel ? Mix_PlayingMusic() != 0 : Mix_Playing(channel) != 0;
+        const DeviceLock lock(device_);
+        return mixer_.IsBusy(channel);
     }
 
 private:
-    using Chunk = std::shared_ptr<Mix_Chunk>;
-    static constexpr int kChannels = 24;
-    static constexpr int kLoopChannels = 4;
     /// The one sound that is streamed at a time; another long one that begins meanwhile takes a channel.
     static constexpr int kStreamChannel = kChannels;
 
@@ -73,36 +104,47 @@ private:
     }
 
     void PlayStream(const AudioClip& clip, bool loop, float gain) {
-        // The earlier stream has ended or been stopped, so it can go.
-        stream_.reset(Mix_LoadMUS_RW(SDL_RWFromFile(Content::FileOf(clip.PackedPath()).c_str(), "rb"), 1));
-        if (!stream_) throw Error("the sound {} cannot be streamed: {}", clip.name, Mix_GetError());
-        SetGain(kStreamChannel, gain);
-        if (Mix_PlayMusic(stream_.get(), loop ? -1 : 1) != 0)
-            throw Error("the sound {} cannot be played: {}", clip.name, Mix_GetError());
-    }
-
-    Mix_Chunk& Load(const AudioClip& clip) {
-        Chunk& chunk = chunks_[clip.name];
-        if (!chunk) {
-            const std::string bytes = Content::Read(clip.PackedPath()).value_or("");
-            chunk = Chunk(Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
-                          Mix_FreeChunk);
+        auto stream = std::make_unique<WavStream>(Content::FileOf(clip.PackedPath()), format_, loop);
+        {
+            const DeviceLock lock(device_);
+            mixer_.SetGain(kStreamChannel, gain);
+            // The earlier stream has ended or been stopped; it is closed below, once the device can mix again.
+            stream = mixer_.PlayStream(std::move(stream));
         }
-        if (!chunk) throw Error("the sound {} cannot be loaded: {}", clip.name, Mix_GetError());
-        return *chunk;
     }
 
-    std::map<std::string, Chunk> chunks_;
-    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> stream_{nullptr, Mix_FreeMusic};
+    /// A sound is read and converted the first time it plays, and kept.
+    std::shared_ptr<const Samples> Load(const AudioClip& clip) {
+        auto& sound = sounds_[clip.name];
+        if (!sound) {
+            const auto bytes = Content::Read(clip.PackedPath());
+            if (!bytes) throw Error("the sound {} is missing", clip.name);
+            try {
+                sound = std::make_shared<const Samples>(LoadWav(*bytes, format_));
+            } catch (const Error& error) {
+                sounds_.erase(clip.name);
+                throw Error("the sound {} cannot be loaded: {}", clip.name, error.what());
+            }
+        }
+        return sound;
+    }
+
+    std::map<std::string, std::shared_ptr<const Samples>> sounds_;
+    Mixer mixer_{kChannels};
+    SoundFormat format_;
+    SDL_AudioDeviceID device_ = 0;
 };
 
 }  // namespace
 
 std::unique_ptr<Speaker> Speaker::Open() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-        if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0) return std::make_unique<SdlSpeaker>();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        LogInfo("no sound device, so the game is silent: {}", SDL_GetError());
+        return nullptr;
     }
+    auto speaker = std::make_unique<SdlSpeaker>();
+    if (speaker->Open()) return speaker;
+    // The speaker gives the sound system back as it goes.
     LogInfo("no sound device, so the game is silent: {}", SDL_GetError());
     return nullptr;
 }

@@ -1,12 +1,16 @@
 #include "engine/audio/speaker.h"
 
-#include <SDL_mixer.h>
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 namespace lantern {
 namespace {
+
+constexpr int kChannels = 24;
+constexpr int kStream = kChannels;
 
 /// On the sound driver that plays into nothing, at the pace of a real device.
 class SpeakerTest : public testing::Test {
@@ -14,6 +18,12 @@ protected:
     static std::unique_ptr<Speaker> OpenSilently() {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         return Speaker::Open();
+    }
+
+    int BusyChannels() const {
+        int busy = 0;
+        for (int channel = 0; channel < kChannels; ++channel) busy += speaker->IsBusy(channel) ? 1 : 0;
+        return busy;
     }
 
     std::unique_ptr<Speaker> speaker = OpenSilently();
@@ -25,18 +35,17 @@ TEST_F(SpeakerTest, MusicIsStreamedOneAtATimeBesideTheEffects) {
     // Looped, so that it still plays however long the rest takes.
     const auto click = speaker->Play({"Ui/Click"}, true, 1);
     ASSERT_TRUE(title && click);
+    EXPECT_EQ(*title, kStream);
     EXPECT_NE(*title, *click);
-    EXPECT_TRUE(Mix_PlayingMusic());
-    EXPECT_EQ(Mix_Playing(-1), 1) << "the music holds no channel";
+    EXPECT_EQ(BusyChannels(), 1) << "the music holds no channel";
 
     // A second long sound while the first plays is kept whole on a channel of its own.
     const auto stage = speaker->Play({"Music/Stage"}, true, 0.5F);
     ASSERT_TRUE(stage);
-    EXPECT_NE(*stage, *title);
-    EXPECT_EQ(Mix_Playing(-1), 2);
+    EXPECT_LT(*stage, kChannels);
+    EXPECT_EQ(BusyChannels(), 2);
 
     speaker->SetGain(*title, 0.25F);
-    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 4);
     speaker->Stop(*title);
     EXPECT_FALSE(speaker->IsBusy(*title));
     EXPECT_TRUE(speaker->IsBusy(*stage));
@@ -46,6 +55,21 @@ TEST_F(SpeakerTest, MusicIsStreamedOneAtATimeBesideTheEffects) {
     const auto victory = speaker->Play({"Music/Victory"}, false, 1);
     EXPECT_EQ(victory, title);
     EXPECT_TRUE(speaker->IsBusy(*victory));
+}
+
+TEST_F(SpeakerTest, TheLastChannelsAreKeptForLoopsAndASoundPlayedOnceGivesItsChannelBack) {
+    ASSERT_TRUE(speaker);
+    std::vector<int> once;
+    while (const auto channel = speaker->Play({"Ui/Click"}, false, 1)) once.push_back(*channel);
+    EXPECT_EQ(once.size(), kChannels - 4u);
+    EXPECT_TRUE(speaker->Play({"Ui/Click"}, true, 1)) << "a loop still finds a channel";
+
+    // The device plays on its own thread; a click lasts a fraction of a second.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (speaker->IsBusy(once.front()) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_FALSE(speaker->IsBusy(once.front()));
+    EXPECT_TRUE(speaker->Play({"Ui/Click"}, false, 1));
 }
 
 }  // namespace

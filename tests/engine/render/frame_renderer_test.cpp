@@ -170,11 +170,17 @@ TEST_F(FrameRendererTest, ReleasingTheCompilerChangesNoFrameAndLeavesProgramsToB
     EXPECT_EQ(later.Capture().bytes, before.bytes);
 }
 
-// The kinds of mesh that pass their colour on share one fragment program where the driver offers pipelines, so that it
-// builds that program's code once; each draws to the byte as with a linked program of its own.
-TEST_F(FrameRendererTest, MeshesThatShareAFragmentProgramDrawAsWithProgramsOfTheirOwn) {
+// Where the driver offers pipelines, the kinds of mesh that pass their colour on share one fragment program, and plain,
+// flat and glow one vertex program, so that it builds each program's code once; each kind draws to the byte as with a
+// linked program of its own. Every kind is here: toon, outline and shadow on the ball, flat on the floor, plain, glow,
+// and a see-through flat haze.
+TEST_F(FrameRendererTest, MeshesThatSharePipelinesDrawAsWithProgramsOfTheirOwn) {
     if (!GlPipeline::Offered()) GTEST_SKIP() << "this driver puts no programs together";
-    LoadScene(std::string(kView) + std::string(kBall) + std::string(kOtherMeshes));
+    LoadScene(std::string(kView) + std::string(kBall) + std::string(kOtherMeshes) + R"(
+  Haze:
+    position: [1, 0.5, -1]
+    MeshRenderer: {model: {disc: 1}, billboard: true, materials: [Transparent], color: "#ffffff60"}
+)");
     At<Animation>("Ball").Play("Away");
     const Camera& camera = At<Camera>("Camera");
     const auto paint = [&](bool share) {
@@ -186,6 +192,30 @@ TEST_F(FrameRendererTest, MeshesThatShareAFragmentProgramDrawAsWithProgramsOfThe
     const Bitmap own = paint(false);
     EXPECT_EQ(paint(true).bytes, own.bytes);
     EXPECT_THAT(own.At(150, 150), testing::Not(Looks("#00f"))) << "the scene is drawn at all";
+}
+
+// Meshes of up to 65,536 vertices are indexed with two bytes, larger ones with four: either way a floor covers the
+// same pixels as one of a single quad.
+TEST_F(FrameRendererTest, AMeshDrawsAllOfItselfHoweverManyVerticesItHas) {
+    scene.Find("Ball")->SetActive(false);
+    scene.Find("Floor")->SetActive(false);
+    const auto floorOf = [&](int cells) {
+        const std::string name = fmt::format("Floor{}", cells);
+        LoadScene(fmt::format(R"(
+children:
+  {}:
+    MeshRenderer: {{model: {{grid: [4, 4, {}, {}], color: "#f0f"}}, materials: [Unlit]}}
+)",
+                              name, cells, cells));
+        const Bitmap picture = renderer.Capture();
+        scene.Find(name)->SetActive(false);
+        return picture;
+    };
+    const Bitmap one = floorOf(1);
+    EXPECT_THAT(one.At(300, 300), Looks("#f0f"));
+    EXPECT_THAT(one.At(20, 20), Looks("#00f"));
+    // 65,536 vertices and 90,601.
+    for (const int cells : {255, 300}) EXPECT_TRUE(floorOf(cells).bytes == one.bytes) << cells << " cells a side";
 }
 
 TEST_F(FrameRendererTest, CamerasDrawTheirLayersInOrderOfDepth) {
@@ -325,6 +355,38 @@ TEST_P(StillSceneryTest, IsCopiedInAndRedrawnWhenItChanges) {
     // The lamp's own colour tints its halo, also in a channel that its material keeps from its body.
     At<MeshRenderer>("Lamp").color = Color{1, 1, 0.1F, 1};
     for (int frame = 0; frame < 4; ++frame) EXPECT_TRUE(paint().bytes == paintWhole().bytes) << "at frame " << frame;
+}
+
+/// Halos are taken out of kept scenery where something comes in front of them, from a picture of the scenery before
+/// its halos that holds only the part of the frame that they span.
+TEST_P(StillSceneryTest, TakesHalosOutWhereAFigurePassesInFrontOfThem) {
+    LoadScene(std::string(kStillScenery));
+    const Camera& camera = At<Camera>("Camera");
+    int timed = 0;
+    WorldPainter painter(Stopwatch(timed, 10, 1));
+    constexpr int kSide = 200;
+    const auto paint = [&](WorldPainter& by, bool clears) {
+        const GlFramebuffer target(kSide, kSide, GetParam());
+        if (!clears) WorldPainter::Clear(camera.background);
+        by.Paint(camera, {kSide, kSide}, clears ? std::optional(camera.background) : std::nullopt);
+        return target.Read();
+    };
+    // The halos stand away from the frame's corner. The ball passes under the lamp's, then over the lantern's.
+    scene.Find("Lantern")->SetPosition({1.8F, 0.5F, 1.6F});
+    for (int frame = 0; frame < 12; ++frame) {
+        const float along = static_cast<float>(frame) / 11;
+        scene.Find("Ball")->SetPosition(glm::mix(Vec3(-0.8F, 0, 0.3F), Vec3(2.4F, 0, 1.8F), along));
+        const Bitmap kept = paint(painter, true);
+        WorldPainter whole;
+        EXPECT_TRUE(kept.bytes == paint(whole, false).bytes) << "at frame " << frame;
+        if (frame < 2) continue;
+        EXPECT_EQ(painter.CopiedMeshes(), 5) << "at frame " << frame;
+        const GlStoredTarget* bare = painter.Backdrop().Bare();
+        ASSERT_TRUE(bare) << "at frame " << frame;
+        const PixelBox span = painter.Backdrop().BareSpan();
+        EXPECT_TRUE(glm::all(glm::greaterThanEqual(bare->Size(), span.high - span.low)));
+        EXPECT_LT(bare->Size().x * bare->Size().y, kSide * kSide * 2 / 3);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, StillSceneryTest,

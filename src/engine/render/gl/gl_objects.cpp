@@ -174,18 +174,18 @@ GlGeometry::GlGeometry(std::initializer_list<int> attributeSizes)
     }
 }
 
-void GlGeometry::UploadBytes(std::span<const std::byte> vertices, std::span<const GLuint> indexes, GLenum usage) {
+void GlGeometry::UploadBytes(std::span<const std::byte> vertices, std::span<const std::byte> indexes, GLenum usage) {
     glBindVertexArray(array_);
     glBindBuffer(GL_ARRAY_BUFFER, vertices_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size()), vertices.data(), usage);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexes.size_bytes()), indexes.data(), usage);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexes.size()), indexes.data(), usage);
 }
 
 void GlGeometry::DrawTriangles(int firstIndex, int indexCount) const {
     if (indexCount == 0) return;
     glBindVertexArray(array_);
-    glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(firstIndex * sizeof(GLuint)));
+    const std::size_t indexSize = indexType_ == GL_UNSIGNED_SHORT ? sizeof(GLushort) : sizeof(GLuint);
+    glDrawElements(GL_TRIANGLES, indexCount, indexType_, reinterpret_cast<const void*>(firstIndex * indexSize));
 }
 
 GlStoredTarget::GlStoredTarget(int width, int height, GlLayout layout, int samples)

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl31.h>
 
+#include <concepts>
 #include <cstddef>
 #include <glm/vec2.hpp>
 #include <initializer_list>
@@ -109,15 +110,24 @@ public:
     /// A vertex is a run of floats; each entry is the number of them at the next attribute location.
     explicit GlGeometry(std::initializer_list<int> attributeSizes);
 
+    /// Indexes of two bytes take half the room of those of four, for up to 65,536 vertices.
+    template <class Vertex, class Index>
+    requires std::same_as<Index, GLuint> || std::same_as<Index, GLushort>
+    void Upload(const std::vector<Vertex>& vertices, std::span<const Index> indexes, GLenum usage = GL_STREAM_DRAW) {
+        indexType_ = sizeof(Index) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
+        UploadBytes(std::as_bytes(std::span(vertices)), std::as_bytes(indexes), usage);
+    }
     template <class Vertex>
-    void Upload(const std::vector<Vertex>& vertices, std::span<const GLuint> indexes, GLenum usage = GL_STREAM_DRAW) {
-        UploadBytes(std::as_bytes(std::span(vertices)), indexes, usage);
+    void Upload(const std::vector<Vertex>& vertices, const std::vector<GLuint>& indexes,
+                GLenum usage = GL_STREAM_DRAW) {
+        Upload(vertices, std::span<const GLuint>(indexes), usage);
     }
     void DrawTriangles(int firstIndex, int indexCount) const;
 
 private:
-    void UploadBytes(std::span<const std::byte> vertices, std::span<const GLuint> indexes, GLenum usage);
+    void UploadBytes(std::span<const std::byte> vertices, std::span<const std::byte> indexes, GLenum usage);
 
+    GLenum indexType_ = GL_UNSIGNED_INT;
     GlName array_;
     GlName vertices_;
     GlName indexes_;

@@ -1,5 +1,8 @@
 #include "engine/render/gl/mesh_buffers.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/core/error.h"
 #include "engine/render/mesh.h"
 
@@ -96,11 +99,20 @@ MeshBuffer::MeshBuffer(const Mesh& mesh)
     jointBoxes = JointBoxesOf(mesh);
     haloBoxes = HaloBoxesOf(mesh, haloStretches_);
 
-    std::vector<GLuint> indexes(mesh.triangles.begin(), mesh.triangles.end());
-    indexes.insert(indexes.end(), mesh.haloTriangles.begin(), mesh.haloTriangles.end());
-    if (!indexes.empty() && std::ranges::max(indexes) >= vertices.size())
+    const auto missing = [&](int index) { return index < 0 || static_cast<std::size_t>(index) >= vertices.size(); };
+    if (std::ranges::any_of(mesh.triangles, missing) || std::ranges::any_of(mesh.haloTriangles, missing))
         throw Error("a triangle names a missing vertex");
-    geometry_.Upload(vertices, indexes, GL_STATIC_DRAW);
+    // Most meshes have few enough vertices for indexes of two bytes.
+    const auto upload = [&]<class Index>(Index) {
+        std::vector<Index> indexes(mesh.triangles.begin(), mesh.triangles.end());
+        indexes.insert(indexes.end(), mesh.haloTriangles.begin(), mesh.haloTriangles.end());
+        geometry_.Upload(vertices, std::span<const Index>(indexes), GL_STATIC_DRAW);
+    };
+    if (vertices.size() <= std::size_t{std::numeric_limits<GLushort>::max()} + 1) {
+        upload(GLushort{});
+    } else {
+        upload(GLuint{});
+    }
 }
 
 void MeshBuffer::Draw(Part part) const {

@@ -29,7 +29,13 @@ void main() {
     vec3 facing = normalize(vec4(normal, 0.0) * toWorld);
 )";
 
-std::string_view VertexBody(Kind kind) {
+/// The colours of the kinds that share a vertex program.
+constexpr std::string_view kPlainColour =
+    "vec4((albedo.rgb * (ambient + sun * max(dot(facing, toSun), 0.0)) + emission) * tint.rgb, 1.0)";
+constexpr std::string_view kFlatColour = "vec4(albedo.rgb + emission, 1.0) * vec4(tint.rgb, 1.0) * albedo.a * tint.a";
+constexpr std::string_view kGlowColour = "vec4((albedo.rgb + emission) * tint.rgb * albedo.a * tint.a, 0.0)";
+
+std::string VertexBody(Kind kind) {
     switch (kind) {
         // The light leans towards the eye, so that a face is never left in the dark.
         case Kind::Toon:
@@ -41,11 +47,9 @@ std::string_view VertexBody(Kind kind) {
             return R"(
     world += normalize(vec4(hull, 0.0) * toWorld) * outlineWidth;
     color = vec4(((albedo.rgb + emission) * 0.24 + vec3(0.05, 0.02, 0.07)) * tint.rgb, 1.0);)";
-        case Kind::Plain:
-            return "color = vec4((albedo.rgb * (ambient + sun * max(dot(facing, toSun), 0.0)) + emission) * tint.rgb, "
-                   "1.0);";
-        case Kind::Flat: return "color = vec4(albedo.rgb + emission, 1.0) * vec4(tint.rgb, 1.0) * albedo.a * tint.a;";
-        case Kind::Glow: return "color = vec4((albedo.rgb + emission) * tint.rgb * albedo.a * tint.a, 0.0);";
+        case Kind::Plain: return fmt::format("color = {};", kPlainColour);
+        case Kind::Flat: return fmt::format("color = {};", kFlatColour);
+        case Kind::Glow: return fmt::format("color = {};", kGlowColour);
         case Kind::Shadow: break;
     }
     // Pressed onto the ground along the light, just above whatever paves it.
@@ -62,22 +66,40 @@ out vec4 pixel;
 void main() { pixel = vec4(mix(shaded.rgb, color.rgb, clamp(shaded.a, 0.0, 1.0)), 1.0); })";
 }
 
+constexpr std::string_view kVertexTail = "\ngl_Position = viewProjection * vec4(world, 1.0);\n}";
+
 /// Only what the fragment shader takes: a vertex program in a pipeline may pass on nothing more.
 std::string VertexSource(Kind kind) {
-    return fmt::format("#define JOINTS {}\n{}{}{}\ngl_Position = viewProjection * vec4(world, 1.0);\n}}",
-                       Model::kMaxJoints, kind == Kind::Toon ? "out vec4 shaded;" : "", kVertexHead, VertexBody(kind));
+    return fmt::format("#define JOINTS {}\n{}{}{}{}", Model::kMaxJoints, kind == Kind::Toon ? "out vec4 shaded;" : "",
+                       kVertexHead, VertexBody(kind), kVertexTail);
+}
+
+/// The kinds that share a vertex program, the kind chosen by `kind`, which is the same for every vertex of a draw.
+/// Each colour is worked out as in a program of the kind's own, and chosen.
+std::string SharedVertexSource() {
+    return fmt::format(
+        "#define JOINTS {}\nuniform int kind;{}\ncolor = kind == {} ? {}\n    : kind == {} ? {}\n    : {};{}",
+        Model::kMaxJoints, kVertexHead, static_cast<int>(Kind::Plain), kPlainColour, static_cast<int>(Kind::Flat),
+        kFlatColour, kGlowColour, kVertexTail);
 }
 
 }  // namespace
 
-std::shared_ptr<const GlStageProgram> MeshShader::PassingColourOn() {
-    return std::make_shared<const GlStageProgram>(GL_FRAGMENT_SHADER, FragmentSource(Kind::Plain));
+MeshShader::Shared MeshShader::Share() {
+    return {std::make_shared<const GlStageProgram>(GL_VERTEX_SHADER, SharedVertexSource()),
+            std::make_shared<const GlStageProgram>(GL_FRAGMENT_SHADER, FragmentSource(Kind::Plain))};
 }
 
-MeshShader::MeshShader(Kind kind, std::shared_ptr<const GlStageProgram> passingColourOn) {
-    if (passingColourOn && PassesColourOn(kind)) {
-        vertex = std::make_shared<const GlStageProgram>(GL_VERTEX_SHADER, VertexSource(kind));
-        pipeline.emplace(vertex, std::move(passingColourOn));
+MeshShader::MeshShader(Kind kind, const Shared* shared) {
+    if (shared && PassesColourOn(kind)) {
+        if (SharesVertices(kind)) {
+            vertex = shared->vertex;
+            kindUniform = Uniform("kind");
+            kindValue = static_cast<int>(kind);
+        } else {
+            vertex = std::make_shared<const GlStageProgram>(GL_VERTEX_SHADER, VertexSource(kind));
+        }
+        pipeline.emplace(vertex, shared->passingColourOn);
     } else {
         program.emplace(VertexSource(kind), FragmentSource(kind));
     }

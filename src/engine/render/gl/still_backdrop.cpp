@@ -174,6 +174,16 @@ void StillBackdrop::Copy(std::span<const PixelBox> colours, std::span<const Pixe
     CopyBoxes(target_->Name(), depths, GL_DEPTH_BUFFER_BIT | stencil);
 }
 
+void StillBackdrop::CopyBare(std::span<const PixelBox> boxes) const {
+    const GlStoredTarget* bare = Bare();
+    if (!bare) return;
+    std::vector<PixelBox> inside;
+    for (const PixelBox& box : boxes) {
+        if (const PixelBox part = box.Intersect(bareSpan_); !part.IsEmpty()) inside.push_back(part);
+    }
+    CopyBoxes(bare->Name(), inside, GL_COLOR_BUFFER_BIT, bareSpan_.low);
+}
+
 bool StillBackdrop::Holds(const DrawItem& item) const {
     return std::ranges::find(held_, item.renderer) != held_.end();
 }
@@ -194,19 +204,29 @@ void StillBackdrop::Draw(const Items& still, Color background, const Painters& p
     Items glowing;
     std::ranges::copy_if(still, std::back_inserter(glowing),
                          [](const DrawItem* item) { return item->buffer->HasHalo(); });
-    if (glowing.empty()) {
+    const PixelBox whole{{0, 0}, target_->Size()};
+    bareSpan_ = glowing.empty()      ? PixelBox{}
+                : painters.halosSpan ? painters.halosSpan(glowing).Intersect(whole)
+                                     : whole;
+    if (bareSpan_.IsEmpty()) {
+        bareSpan_ = {};
         bare_.reset();
     } else {
-        const glm::ivec2 size = target_->Size();
+        const glm::ivec2 size = bareSpan_.high - bareSpan_.low;
         const GlLayout& layout = target_->Layout();
         const GlLayout bareLayout{GL_NONE, layout.bgra, layout.topFirst};
-        if (!bare_ || bare_->Size() != size || bare_->Layout() != bareLayout) bare_.emplace(size.x, size.y, bareLayout);
+        // One that is large enough serves again, rather than a new one each time the span changes a little.
+        if (!bare_ || glm::any(glm::lessThan(bare_->Size(), size)) || bare_->Layout() != bareLayout) {
+            bare_.reset();
+            bare_.emplace(size.x, size.y, bareLayout);
+        }
         glBindFramebuffer(GL_READ_FRAMEBUFFER, target_->Name());
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, bare_->Name());
-        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBlitFramebuffer(bareSpan_.low.x, bareSpan_.low.y, bareSpan_.high.x, bareSpan_.high.y, 0, 0, size.x, size.y,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
         glBindFramebuffer(GL_FRAMEBUFFER, target_->Name());
-        painters.halos(glowing);
     }
+    if (!glowing.empty()) painters.halos(glowing);
     glBindFramebuffer(GL_FRAMEBUFFER, earlier);
 }
 

@@ -30,6 +30,9 @@ public:
         std::function<void(const Items&)> halos;
         /// Called once it is known which items come with the backdrop.
         std::function<std::vector<PixelBox>()> depthsWanted;
+        /// The box of the target outside which the halos of these items are never drawn again (`CopyBare`); without
+        /// it, the whole target.
+        std::function<PixelBox(const Items&)> halosSpan;
     };
     /// How long `work` takes, in milliseconds, once everything sent before it is done.
     using Stopwatch = std::function<double(const std::function<void()>& work)>;
@@ -54,8 +57,12 @@ public:
     /// The picture that was copied in this frame, if any, and a count of its drawings.
     const GlStoredTarget* Picture() const { return held_.empty() ? nullptr : &*target_; }
     /// The picture's colours before its halos, where things drawn in front of those are to be drawn; none when it has
-    /// no halos.
+    /// no halos. It holds only the halos' span of the picture, from `BareSpan().low` on, and may be larger.
     const GlStoredTarget* Bare() const { return held_.empty() || !bare_ ? nullptr : &*bare_; }
+    PixelBox BareSpan() const { return bareSpan_; }
+    /// Copies the picture's colours before its halos into these boxes of the bound target, where they lie within the
+    /// halos' span: outside it, the picture has no halos to take out.
+    void CopyBare(std::span<const PixelBox> boxes) const;
     std::uint64_t Serial() const { return serial_; }
 
     /// Whether colours are copied in only where depths are wanted, leaving the rest of the picture to be copied in
@@ -92,7 +99,9 @@ private:
     void Draw(const Items& still, Color background, const Painters& painters);
 
     std::optional<GlStoredTarget> target_;
+    /// Only the part of the picture that halos may be taken out of: halos seldom spread over all of the frame.
     std::optional<GlStoredTarget> bare_;
+    PixelBox bareSpan_;
     /// The renderers in the picture, in drawing order; empty when there is none to copy.
     std::vector<const MeshRenderer*> held_;
     /// The still ones of the frame before.

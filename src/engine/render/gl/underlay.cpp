@@ -4,14 +4,16 @@
 
 namespace lantern {
 
-void CopyBoxes(GLuint from, std::span<const PixelBox> boxes, GLbitfield buffers) {
+void CopyBoxes(GLuint from, std::span<const PixelBox> boxes, GLbitfield buffers, glm::ivec2 fromCorner) {
     if (boxes.empty()) return;
     GLint reading = 0;
     glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
     for (const PixelBox& box : boxes) {
-        glBlitFramebuffer(box.low.x, box.low.y, box.high.x, box.high.y, box.low.x, box.low.y, box.high.x, box.high.y,
-                          buffers, GL_NEAREST);
+        const glm::ivec2 low = box.low - fromCorner;
+        const glm::ivec2 high = box.high - fromCorner;
+        glBlitFramebuffer(low.x, low.y, high.x, high.y, box.low.x, box.low.y, box.high.x, box.high.y, buffers,
+                          GL_NEAREST);
     }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, reading);
 }

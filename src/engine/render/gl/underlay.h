@@ -33,8 +33,9 @@ struct CellGrid {
     std::vector<PixelBox> Boxes() const;
 };
 
-/// Copies the boxes of `buffers` from the target named `from` into the same places of the bound draw target.
-void CopyBoxes(GLuint from, std::span<const PixelBox> boxes, GLbitfield buffers);
+/// Copies the boxes of `buffers` from the target named `from` into the same places of the bound draw target. Where
+/// `from` holds only part of a frame, `fromCorner` is the place in the frame of its corner.
+void CopyBoxes(GLuint from, std::span<const PixelBox> boxes, GLbitfield buffers, glm::ivec2 fromCorner = {0, 0});
 
 /// A kept picture that a frame was copied from, with the boxes that anything was drawn into since. Outside those
 /// boxes the frame is still the picture, so what goes over it there can be kept over a copy of it.

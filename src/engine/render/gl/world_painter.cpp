@@ -36,6 +36,26 @@ std::optional<Kind> SolidKind(Shading shading) {
     }
 }
 
+/// Adds the corners of a box in the world around a joint's box, posed, widened on every side by `margin`.
+void AddCorners(const DrawItem& item, const MeshBuffer::JointBox& box, float margin, std::vector<Vec3>& points) {
+    const auto& rows = item.rows;
+    const int first = 3 * std::clamp(box.joint, 0, item.jointCount - 1);
+    Vec3 low(std::numeric_limits<float>::max());
+    Vec3 high(std::numeric_limits<float>::lowest());
+    for (int corner = 0; corner < 8; ++corner) {
+        const glm::vec4 at(corner & 1 ? box.high.x : box.low.x, corner & 2 ? box.high.y : box.low.y,
+                           corner & 4 ? box.high.z : box.low.z, 1);
+        const Vec3 world(glm::dot(rows[first], at), glm::dot(rows[first + 1], at), glm::dot(rows[first + 2], at));
+        low = glm::min(low, world);
+        high = glm::max(high, world);
+    }
+    low -= margin;
+    high += margin;
+    for (int corner = 0; corner < 8; ++corner) {
+        points.emplace_back(corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y, corner & 4 ? high.z : low.z);
+    }
+}
+
 }  // namespace
 
 void WorldPainter::Clear(Color color) {
@@ -88,12 +108,13 @@ void WorldPainter::Paint(const Camera& camera, glm::ivec2 size, std::optional<Co
         [this](const StillBackdrop::Items& items) { PaintSolids(items); },
         [this](const StillBackdrop::Items& items) { PaintHalos(items); },
         [&] { return markDrawnOver(true); },
+        [&](const StillBackdrop::Items& items) { return HalosSpan(list, size, items); },
     };
     const bool copied =
         clearTo && backdrop_.CopyIn(list, std::as_bytes(std::span(&view_, 1)), *clearTo, size, painters);
     if (copied) {
         // Where something is drawn in front of a kept halo, it goes in again over that.
-        if (const GlStoredTarget* bare = backdrop_.Bare()) CopyBoxes(bare->Name(), unbaked_, GL_COLOR_BUFFER_BIT);
+        backdrop_.CopyBare(unbaked_);
     } else {
         if (clearTo) Clear(*clearTo);
         glClear(GL_DEPTH_BUFFER_BIT);
@@ -121,7 +142,7 @@ void WorldPainter::Paint(const Camera& camera, glm::ivec2 size, std::optional<Co
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
-    if (passingColourOn_) GlPipeline::Unbind();
+    if (shared_) GlPipeline::Unbind();
 }
 
 void WorldPainter::Prepare() {
@@ -168,7 +189,7 @@ void WorldPainter::Prepare() {
     glBlendFunc(GL_ONE, GL_ZERO);
     glFrontFace(GL_CCW);
     glUseProgram(0);
-    if (passingColourOn_) GlPipeline::Unbind();
+    if (shared_) GlPipeline::Unbind();
 }
 
 std::optional<Underlay> WorldPainter::Kept() const {
@@ -184,24 +205,8 @@ void WorldPainter::MarkDrawnOver(const DrawList& list, glm::ivec2 size, bool cop
         if (const auto box = DrawList::ScreenBox(list.viewProjection, size, points)) drawnOver_.push_back(*box);
         points.clear();
     };
-    // The corners of a box in the world around a joint's box, posed, widened on every side by `margin`.
     const auto add = [&](const DrawItem& item, const MeshBuffer::JointBox& box, float margin) {
-        const auto& rows = item.rows;
-        const int first = 3 * std::clamp(box.joint, 0, item.jointCount - 1);
-        Vec3 low(std::numeric_limits<float>::max());
-        Vec3 high(std::numeric_limits<float>::lowest());
-        for (int corner = 0; corner < 8; ++corner) {
-            const glm::vec4 at(corner & 1 ? box.high.x : box.low.x, corner & 2 ? box.high.y : box.low.y,
-                               corner & 4 ? box.high.z : box.low.z, 1);
-            const Vec3 world(glm::dot(rows[first], at), glm::dot(rows[first + 1], at), glm::dot(rows[first + 2], at));
-            low = glm::min(low, world);
-            high = glm::max(high, world);
-        }
-        low -= margin;
-        high += margin;
-        for (int corner = 0; corner < 8; ++corner) {
-            points.emplace_back(corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y, corner & 4 ? high.z : low.z);
-        }
+        AddCorners(item, box, margin, points);
     };
     for (const DrawItem& item : list.items) {
         const bool seeThrough = std::ranges::any_of(
@@ -233,6 +238,24 @@ void WorldPainter::MarkDrawnOver(const DrawList& list, glm::ivec2 size, bool cop
         }
         mark();
     }
+}
+
+PixelBox WorldPainter::HalosSpan(const DrawList& list, glm::ivec2 size, const StillBackdrop::Items& items) {
+    // Halos are drawn again in whole cells of those that their boxes touch, so the span takes in those cells.
+    CellGrid grid{size, kUnbakedCell};
+    std::vector<Vec3> points;
+    for (const DrawItem* item : items) {
+        for (const MeshBuffer::JointBox& box : item->buffer->haloBoxes) {
+            AddCorners(*item, box, 0, points);
+            if (const auto onScreen = DrawList::ScreenBox(list.viewProjection, size, points)) grid.Mark(*onScreen);
+            points.clear();
+        }
+    }
+    std::optional<PixelBox> span;
+    for (const PixelBox& box : grid.Boxes()) {
+        span = span ? PixelBox{glm::min(span->low, box.low), glm::max(span->high, box.high)} : box;
+    }
+    return span.value_or(PixelBox{});
 }
 
 void WorldPainter::Unbake(glm::ivec2 size) {
@@ -325,12 +348,14 @@ void WorldPainter::Use(Kind kind, const DrawItem& item, Color tint) {
         if (sharePrograms_ && MeshShader::PassesColourOn(kind)) {
             // A driver may offer pipelines and still refuse a program of one stage; it then keeps linked programs.
             try {
-                if (!passingColourOn_) passingColourOn_ = MeshShader::PassingColourOn();
-                found = shaders_.try_emplace(kind, kind, passingColourOn_).first;
+                if (!shared_) shared_ = MeshShader::Share();
+                found = shaders_.try_emplace(kind, kind, &*shared_).first;
             } catch (const Error& refused) {
                 LogWarning("meshes keep programs of their own: {}", refused.what());
                 sharePrograms_ = false;
-                passingColourOn_ = nullptr;
+                GlPipeline::Unbind();
+                shaders_.clear();
+                shared_.reset();
             }
         }
         if (found == shaders_.end()) found = shaders_.try_emplace(kind, kind).first;

@@ -14,7 +14,7 @@ namespace lantern {
 class WorldPainter {
 public:
     /// The stopwatch times copies of still scenery against drawing it. Where the driver puts programs together in
-    /// pipelines, the kinds of mesh that pass their colour on share one fragment program.
+    /// pipelines, the kinds of mesh that pass their colour on share their programs.
     explicit WorldPainter(StillBackdrop::Stopwatch stopwatch = {}, bool sharePrograms = GlPipeline::Offered())
         : sharePrograms_(sharePrograms), backdrop_(std::move(stopwatch)) {}
 
@@ -42,6 +42,7 @@ public:
     const std::vector<PixelBox>& DrawnOver() const { return drawnOver_; }
     /// The still scenery that the last `Paint` copied in, with those boxes; none when it copied none.
     std::optional<Underlay> Kept() const;
+    const StillBackdrop& Backdrop() const { return backdrop_; }
 
 private:
     /// What every mesh of one view is drawn with.
@@ -60,6 +61,8 @@ private:
     void PaintSeeThrough(const DrawList& list, bool copied);
     /// The halos of kept scenery, which come with it, in the order that they are drawn.
     void PaintHalos(const StillBackdrop::Items& items);
+    /// The box of the frame within which the halos of these kept items are ever drawn again.
+    static PixelBox HalosSpan(const DrawList& list, glm::ivec2 size, const StillBackdrop::Items& items);
     /// Takes the kept halos out of the scenery again where anything is drawn over them.
     void Unbake(glm::ivec2 size);
     void Use(MeshShader::Kind kind, const DrawItem& item, Color tint);
@@ -69,7 +72,7 @@ private:
     /// Each is compiled when it is first needed.
     std::map<MeshShader::Kind, MeshShader> shaders_;
     bool sharePrograms_;
-    std::shared_ptr<const GlStageProgram> passingColourOn_;
+    std::optional<MeshShader::Shared> shared_;
     std::optional<ParticlePainter> particles_;
     StillBackdrop backdrop_;
     std::size_t copied_ = 0;

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/audio/mixer.h"
+
+struct SDL_RWops;
+
+namespace lantern {
+
+/// What the device plays: its samples are always 16-bit, at this rate, in this many channels.
+struct SoundFormat {
+    int rate = 44100;
+    int channels = 2;
+};
+
+/// The samples of a whole WAV file, converted to the device's format. Fails for bytes that are no WAV.
+Samples LoadWav(std::string_view bytes, SoundFormat device);
+
+/// A WAV file read a little at a time and converted as it goes, so that a long sound never lies whole in memory.
+/// Looped, it goes on from its start when its end is read, with no gap.
+class WavStream {
+public:
+    /// Fails for a file that is missing or is no WAV of whole samples.
+    WavStream(const std::string& file, SoundFormat device, bool loop);
+    ~WavStream();
+    WavStream(const WavStream&) = delete;
+    WavStream& operator=(const WavStream&) = delete;
+
+    /// Fills as much of `out` as the sound has left; less than all only once it has ended.
+    std::size_t Read(std::span<std::int16_t> out);
+
+private:
+    /// Puts the next piece of the file into the converter; false once nothing more will come.
+    bool Feed();
+
+    /// SDL's converter from the file's format to the device's.
+    struct Converter;
+
+    std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)> file_;
+    std::unique_ptr<Converter> converter_;
+    std::int64_t dataStart_ = 0;
+    std::uint32_t dataSize_ = 0;
+    std::uint32_t dataLeft_ = 0;
+    int frameBytes_ = 0;
+    bool loop_;
+    bool flushed_ = false;
+};
+
+}  // namespace lantern
