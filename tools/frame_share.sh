@@ -1,10 +1,12 @@
 #!/bin/bash
-# frame_share.sh [--rounds N] [--seconds S] [--cores N] BUILD...
+# frame_share.sh [--rounds N] [--seconds S] [--cores N] [--first-core N] [--first-display N] BUILD...
 #
 # How much of a core the game takes while it shows stage 20 at 60 frames a second in a 1280 x 720 window, for each
 # build given (a folder that holds bin/lantern, bin/lantern-play and content/, such as build/). The builds run at the
 # same time, each on a virtual display of its own and pinned to cores of its own; the cores go round between rounds,
-# so that every build meets every set of cores. Prints each run, then the median of each build.
+# so that every build meets every set of cores, counted from the first core given (0 unless told). Prints each run,
+# then the median of each build. Each display takes a free number, or with --first-display the numbers from that
+# one on.
 #
 # The share is the game process's user and system time over S seconds of the stage, divided by S; the stand-in server
 # and the display are given apart. The games are started with --report-frames, whose lines are kept with each run.
@@ -14,19 +16,23 @@ set -euo pipefail
 rounds=3
 seconds=20
 cores=5
+firstCore=0
+firstDisplay=
 while [[ $# -gt 0 ]]; do
     case "$1" in
         --rounds) rounds=$2; shift 2 ;;
         --seconds) seconds=$2; shift 2 ;;
         --cores) cores=$2; shift 2 ;;
+        --first-core) firstCore=$2; shift 2 ;;
+        --first-display) firstDisplay=$2; shift 2 ;;
         *) break ;;
     esac
 done
-[[ $# -ge 1 ]] || { sed -n '2,11s/^# \{0,1\}//p' "$0" >&2; exit 2; }
+[[ $# -ge 1 ]] || { sed -n '2,14s/^# \{0,1\}//p' "$0" >&2; exit 2; }
 builds=()
 for build in "$@"; do builds+=("$(readlink -f "$build")"); done
 count=${#builds[@]}
-if ((count * cores > $(nproc))); then
+if ((firstCore + count * cores > $(nproc))); then
     echo "$count builds of $cores cores each need more cores than there are" >&2
     exit 2
 fi
@@ -57,17 +63,17 @@ EOF
 ticks=$(getconf CLK_TCK)
 cpu() { awk '{print $14 + $15}' "/proc/$1/stat" 2>/dev/null || echo 0; }
 
-# play NAME BUILD CORES: one run, which appends "NAME share server display" to the results.
+# play NAME BUILD CORES [DISPLAY]: one run, which appends "NAME share server display" to the results.
 play() {
-    local name=$1 build=$2 pinned=$3
+    local name=$1 build=$2 pinned=$3 number=${4:-}
     local data="$work/$name"
     cp -a "$work/account" "$data"
     echo '{"width": 1280, "height": 720}' >"$data/window.json"
-    # The display takes a free number and writes it down. The file is made first, since the display opens it only
-    # once it has started.
+    # The display takes a free number, unless given one, and writes it down once it has started. The file is made
+    # first, since the display opens it only then.
     : >"$work/$name.display"
-    taskset -c "$pinned" Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$work/$name.display" \
-        >/dev/null 2>&1 &
+    taskset -c "$pinned" Xvfb ${number:+":$number"} -displayfd 3 -screen 0 1280x720x24 -nolisten tcp \
+        3>"$work/$name.display" >/dev/null 2>&1 &
     local xvfb=$!
     echo "$xvfb" >>"$work/started"
     local display=
@@ -111,8 +117,9 @@ echo "run: % of a core for the game, the stand-in server and the display; then f
 for ((round = 0; round < rounds; ++round)); do
     for ((index = 0; index < count; ++index)); do
         slot=$(((index + round) % count))
-        first=$((slot * cores))
-        play "build$((index + 1))-round$((round + 1))" "${builds[index]}" "$first-$((first + cores - 1))" &
+        first=$((firstCore + slot * cores))
+        play "build$((index + 1))-round$((round + 1))" "${builds[index]}" "$first-$((first + cores - 1))" \
+            "${firstDisplay:+$((firstDisplay + index))}" &
     done
     wait
 done

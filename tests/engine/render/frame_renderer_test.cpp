@@ -475,6 +475,42 @@ TEST_F(FrameRendererTest, AllThatIsDrawnOverKeptSceneryLiesInTheBoxesToldOf) {
     }
 }
 
+/// A kept halo is drawn again only where something is drawn over it; the rest of it is shown as it was kept, and
+/// counts as scenery to the interface over it.
+TEST_F(FrameRendererTest, AKeptHaloIsDrawnAgainOnlyWhereSomethingComesOverIt) {
+    // A wide halo under the ball, which covers only the middle of it.
+    LoadScene(std::string(kStillScenery) + R"(
+  Moon:
+    position: [0, 0.3, 0]
+    MeshRenderer:
+      model: {parts: [{box: [0.1, 0.1, 0.1], color: "#fff"}, {disc: 2.5, halo: true, glow: 1, turn: [-90, 0, 0], color: "#202040"}]}
+      materials: [Plain]
+)");
+    const Camera& camera = At<Camera>("Camera");
+    int timed = 0;
+    WorldPainter painter(Stopwatch(timed, 10, 1));
+    constexpr int kSide = 200;
+    const auto paint = [&](WorldPainter& by, bool clear) {
+        const GlFramebuffer target(kSide, kSide);
+        if (clear) WorldPainter::Clear(camera.background);
+        by.Paint(camera, {kSide, kSide}, clear ? std::nullopt : std::optional(camera.background));
+        return target.Read();
+    };
+    for (int frame = 0; frame < 5; ++frame) {
+        scene.Find("Ball")->SetPosition({0.1F * static_cast<float>(frame), 0, 0});
+        const Bitmap kept = paint(painter, false);
+        WorldPainter whole;
+        EXPECT_TRUE(kept.bytes == paint(whole, true).bytes) << "at frame " << frame;
+        if (frame < 2) continue;
+        ASSERT_GT(painter.CopiedMeshes(), 0) << "at frame " << frame;
+        CellGrid boxed{{kSide, kSide}, 1};
+        for (const PixelBox& box : painter.DrawnOver()) boxed.Mark(box);
+        // The ball, its shadow, the sparks and the lamp's small halo over the ball take a quarter of the view; the
+        // moon's halo alone takes four fifths.
+        EXPECT_LT(std::ranges::count(boxed.marked, 1), kSide * kSide / 2) << "at frame " << frame;
+    }
+}
+
 /// Where nothing but the interface goes over kept scenery, the frame takes the scenery's colours only from the
 /// interface's copies or the colours that it owes: each frame must still look as if it were drawn whole, also with
 /// a camera that draws after the first one, and while the interface's atlas overflows and its quads go straight in.

@@ -260,10 +260,9 @@ PixelBox WorldPainter::HalosSpan(const DrawList& list, glm::ivec2 size, const St
 
 void WorldPainter::Unbake(glm::ivec2 size) {
     CellGrid grid{size, kUnbakedCell};
+    // Only where both lie: elsewhere the kept picture already shows the halo as it is to be seen.
     for (const KeptHalo& halo : keptHalos_) {
-        if (std::ranges::any_of(drawnOver_,
-                                [&](const PixelBox& box) { return !box.Intersect(halo.onScreen).IsEmpty(); }))
-            grid.Mark(halo.onScreen);
+        for (const PixelBox& box : drawnOver_) grid.Mark(box.Intersect(halo.onScreen));
     }
     // Apart from each other, so that no halo goes in twice.
     unbaked_ = grid.Boxes();

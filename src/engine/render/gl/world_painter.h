@@ -63,7 +63,7 @@ private:
     void PaintHalos(const StillBackdrop::Items& items);
     /// The box of the frame within which the halos of these kept items are ever drawn again.
     static PixelBox HalosSpan(const DrawList& list, glm::ivec2 size, const StillBackdrop::Items& items);
-    /// Takes the kept halos that anything drawn over the scenery touches out of it again.
+    /// Takes the kept halos out of the scenery again where anything is drawn over them.
     void Unbake(glm::ivec2 size);
     void Use(MeshShader::Kind kind, const DrawItem& item, Color tint);
 
