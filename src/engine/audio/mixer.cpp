@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/audio/wav_stream.h"
+#include "engine/core/error.h"
 
 namespace lantern {
 namespace {
@@ -17,6 +18,8 @@ constexpr std::int32_t kHighest = std::numeric_limits<std::int16_t>::max();
 Mixer::~Mixer() = default;
 
 void Mixer::Play(int channel, std::shared_ptr<const Samples> sound, bool loop) {
+    // The stream's channel plays only what `PlayStream` gives it.
+    if (channel < 0 || channel >= Channels()) throw Error("there is no channel {} for a sound held whole", channel);
     Voice& voice = voices_.at(channel);
     voice.sound = std::move(sound);
     voice.position = 0;

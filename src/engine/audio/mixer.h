@@ -28,13 +28,13 @@ public:
     int Channels() const { return static_cast<int>(voices_.size()) - 1; }
     int StreamChannel() const { return Channels(); }
 
-    /// The sound is shared with the speaker's store, so that the device's thread never frees it.
+    /// The sound is shared with the speaker's store, so that the device's thread never frees it. Fails for the
+    /// stream's channel.
     void Play(int channel, std::shared_ptr<const Samples> sound, bool loop);
     /// Gives back the stream that played before, which the caller frees once it has let go of the lock.
     std::unique_ptr<WavStream> PlayStream(std::unique_ptr<WavStream> stream);
     /// From 0 to 1.
     void SetGain(int channel, float gain);
-    int VolumeOf(int channel) const { return voices_.at(channel).volume; }
     void Stop(int channel);
     bool IsBusy(int channel) const { return voices_.at(channel).playing; }
 

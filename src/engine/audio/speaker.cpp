@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <map>
-#include <mutex>
 
 #include "engine/assets/content.h"
 #include "engine/audio/mixer.h"

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "engine/core/error.h"
 
@@ -44,9 +45,9 @@ SDL_AudioFormat FormatOf(std::span<const std::uint8_t> chunk) {
     return 0;
 }
 
-int FrameBytes(const SDL_AudioSpec& layout) {
-    return layout.channels * SDL_AUDIO_BITSIZE(layout.format) / 8;
-}
+/// Silence put in after a sound's end, so that the converter gives out all of it: resampling, SDL 2.26's streaming
+/// converter kept back up to 512 frames of the end of some lengths even once flushed.
+constexpr std::uint32_t kTrailingFrames = 4096;
 
 }  // namespace
 
@@ -61,29 +62,24 @@ Samples LoadWav(std::string_view bytes, SoundFormat device) {
     if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &layout, &data, &size))
         throw Error("the sound cannot be read: {}", SDL_GetError());
     const std::unique_ptr<Uint8, void (*)(Uint8*)> held(data, SDL_FreeWAV);
-    const SdlConverter converter = MakeConverter(layout.format, layout.channels, layout.freq, device);
-    // Put whole into a converter that resamples, a sound came out shorter than put in pieces (by 1,024 of its
-    // 4,410 frames, with SDL 2.26), so it goes in as the stream's does.
-    const std::uint32_t pieceBytes = kReadBytes - kReadBytes % static_cast<std::uint32_t>(FrameBytes(layout));
-    for (std::uint32_t from = 0; from < size; from += pieceBytes) {
-        if (SDL_AudioStreamPut(converter.get(), data + from, static_cast<int>(std::min(pieceBytes, size - from))) != 0)
-            throw Error("the sound cannot be converted: {}", SDL_GetError());
-    }
-    if (SDL_AudioStreamFlush(converter.get()) != 0) throw Error("the sound cannot be converted: {}", SDL_GetError());
-    // What is available may be less than what the converter still holds, so it is read until it gives no more.
-    // Kept for as long as the game runs, so it takes the room that it needs and no more: a resampled sound may come
-    // to a few frames more or fewer than its length at the new rate.
-    constexpr std::size_t kSpareFrames = 64;
-    const auto frames = static_cast<std::size_t>(size / FrameBytes(layout)) * device.rate / layout.freq + kSpareFrames;
-    Samples samples;
-    samples.reserve(frames * static_cast<std::size_t>(device.channels));
-    std::array<std::int16_t, kReadBytes / sizeof(std::int16_t)> piece{};
-    while (const int got = SDL_AudioStreamGet(converter.get(), piece.data(), static_cast<int>(sizeof(piece)))) {
-        if (got < 0) throw Error("the sound cannot be converted: {}", SDL_GetError());
-        samples.insert(samples.end(), piece.begin(), piece.begin() + got / static_cast<int>(sizeof(std::int16_t)));
-    }
-    if (samples.capacity() > samples.size() + kSpareFrames * device.channels) samples.shrink_to_fit();
-    return samples;
+    // A whole sound is converted in one go, which resamples it to its full length; SDL's streaming converter keeps
+    // back the end of some lengths for good.
+    SDL_AudioCVT conversion{};
+    if (SDL_BuildAudioCVT(&conversion, layout.format, layout.channels, layout.freq, AUDIO_S16SYS,
+                          static_cast<Uint8>(device.channels), device.rate) < 0)
+        throw Error("a sound of {} channels at {} Hz cannot be converted: {}", layout.channels, layout.freq,
+                    SDL_GetError());
+    std::vector<Uint8> work(static_cast<std::size_t>(size) *
+                            static_cast<std::size_t>(std::max(conversion.len_mult, 1)));
+    std::copy_n(data, size, work.begin());
+    conversion.buf = work.data();
+    conversion.len = static_cast<int>(size);
+    conversion.len_cvt = conversion.len;
+    if (conversion.needed != 0 && SDL_ConvertAudio(&conversion) != 0)
+        throw Error("the sound cannot be converted: {}", SDL_GetError());
+    const auto* converted = reinterpret_cast<const std::int16_t*>(work.data());
+    // Kept for as long as the game runs, so it takes the room that its samples need and no more.
+    return Samples(converted, converted + conversion.len_cvt / static_cast<int>(sizeof(std::int16_t)));
 }
 
 WavStream::WavStream(const std::string& file, SoundFormat device, bool loop)
@@ -106,6 +102,10 @@ WavStream::WavStream(const std::string& file, SoundFormat device, bool loop)
             dataSize_ = std::min<std::int64_t>(size, SDL_RWsize(file_.get()) - dataStart_);
             dataSize_ -= dataSize_ % frameBytes_;
             dataLeft_ = dataSize_;
+            // What a sound played once comes to at the device's rate, the silence after it left out.
+            samplesLeft_ =
+                static_cast<std::size_t>(static_cast<std::int64_t>(dataSize_ / frameBytes_) * device.rate / rate_) *
+                static_cast<std::size_t>(device.channels);
             return;
         }
         if (id == "fmt " && size >= 16 && size <= 64) {
@@ -117,6 +117,8 @@ WavStream::WavStream(const std::string& file, SoundFormat device, bool loop)
             const auto rate = static_cast<int>(LittleEndian(read.subspan(4, 4)));
             if (format == 0 || channels == 0 || rate == 0) break;
             frameBytes_ = channels * SDL_AUDIO_BITSIZE(format) / 8;
+            silence_ = format == AUDIO_U8 ? 0x80 : 0;
+            rate_ = rate;
             converter_ = std::make_unique<Converter>(Converter{MakeConverter(format, channels, rate, device)});
             if (size % 2 != 0) SDL_RWseek(file_.get(), 1, RW_SEEK_CUR);
             continue;
@@ -130,11 +132,15 @@ WavStream::WavStream(const std::string& file, SoundFormat device, bool loop)
 WavStream::~WavStream() = default;
 
 std::size_t WavStream::Read(std::span<std::int16_t> out) {
+    if (!loop_) out = out.first(std::min(out.size(), samplesLeft_));
     const int wanted = static_cast<int>(out.size_bytes());
     while (SDL_AudioStreamAvailable(converter_->stream.get()) < wanted && Feed()) {
     }
-    const int got = SDL_AudioStreamGet(converter_->stream.get(), out.data(), wanted);
-    return static_cast<std::size_t>(std::max(got, 0)) / sizeof(std::int16_t);
+    const auto got =
+        static_cast<std::size_t>(std::max(SDL_AudioStreamGet(converter_->stream.get(), out.data(), wanted), 0)) /
+        sizeof(std::int16_t);
+    if (!loop_) samplesLeft_ -= got;
+    return got;
 }
 
 bool WavStream::Feed() {
@@ -143,14 +149,22 @@ bool WavStream::Feed() {
     std::array<std::uint8_t, kReadBytes> piece{};
     const std::uint32_t asked = std::min(dataLeft_, kReadBytes - kReadBytes % frameBytes_);
     const std::size_t read = asked == 0 ? 0 : SDL_RWread(file_.get(), piece.data(), 1, asked);
-    if (read == 0) {
-        // The converter holds back a few samples to resample with what follows; at the end they go out as well.
-        if (!flushed_) SDL_AudioStreamFlush(converter_->stream.get());
+    // A read that comes short, of a file that shrank or failed, ends the samples where its whole frames end, so that
+    // what follows is never read out of step.
+    const std::size_t whole = read - read % static_cast<std::size_t>(frameBytes_);
+    if (whole == 0) {
+        if (!flushed_) {
+            // The converter holds back samples to resample with what follows; silence after the end brings them out.
+            const std::vector<std::uint8_t> silence(kTrailingFrames * static_cast<std::uint32_t>(frameBytes_),
+                                                    silence_);
+            if (!loop_) SDL_AudioStreamPut(converter_->stream.get(), silence.data(), static_cast<int>(silence.size()));
+            SDL_AudioStreamFlush(converter_->stream.get());
+        }
         flushed_ = true;
         return false;
     }
-    dataLeft_ -= static_cast<std::uint32_t>(read);
-    SDL_AudioStreamPut(converter_->stream.get(), piece.data(), static_cast<int>(read - read % frameBytes_));
+    dataLeft_ = read < asked ? 0 : dataLeft_ - static_cast<std::uint32_t>(read);
+    SDL_AudioStreamPut(converter_->stream.get(), piece.data(), static_cast<int>(whole));
     return true;
 }
 

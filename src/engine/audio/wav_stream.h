@@ -47,6 +47,10 @@ private:
     std::uint32_t dataSize_ = 0;
     std::uint32_t dataLeft_ = 0;
     int frameBytes_ = 0;
+    int rate_ = 0;
+    std::uint8_t silence_ = 0;
+    /// For a sound played once, the samples that it has left to give at the device's rate.
+    std::size_t samplesLeft_ = 0;
     bool loop_;
     bool flushed_ = false;
 };

@@ -7,6 +7,7 @@
 
 #include "engine/audio/wav_stream.h"
 #include "engine/core/error.h"
+#include "platform/files.h"
 
 namespace lantern {
 namespace {
@@ -39,8 +40,10 @@ std::string Wav(int channels, int rate, const Samples& samples) {
     return wav;
 }
 
+/// In a folder of the test program's own, which goes with it.
 std::string WavFile(const std::string& name, const std::string& bytes) {
-    std::string path = testing::TempDir() + name;
+    static const TemporaryFolder folder;
+    std::string path = folder.Path() + "/" + name;
     std::ofstream(path, std::ios::binary) << bytes;
     return path;
 }
@@ -110,6 +113,10 @@ TEST(MixerTest, ASoundGoesOnFromWhereTheLastBufferLeftItAndStopsWhenStopped) {
     mixer.SetGain(1, 0.25F);
     mixer.Play(1, std::make_shared<const Samples>(Samples{400, 800, 1200}), true);
     EXPECT_THAT(Mixed(mixer, 4), ElementsAreArray({100, 200, 300, 100}));
+
+    // The stream's channel plays only what it reads from its file.
+    EXPECT_THROW(mixer.Play(mixer.StreamChannel(), std::make_shared<const Samples>(Samples{1}), false), Error);
+    EXPECT_FALSE(mixer.IsBusy(mixer.StreamChannel()));
 }
 
 struct StreamCase {
@@ -175,22 +182,102 @@ TEST(MixerTest, SoundsOfAnotherShapeAreConvertedToTheDevicesOnce) {
     EXPECT_THAT(LoadWav(Wav(1, 44100, {100, -200, 300}), SoundFormat{}),
                 ElementsAre(near(100), near(100), near(-200), near(-200), near(300), near(300)));
     EXPECT_THAT(LoadWav(Wav(2, 44100, {1, 2, 3, 4}), SoundFormat{44100, 1}), SizeIs(2));
+}
 
-    // Half the rate gives about twice the samples, as loud as it was.
-    const Samples steady(2 * 2205, 8000);
-    const Samples doubled = LoadWav(Wav(2, 22050, steady), SoundFormat{});
-    EXPECT_NEAR(static_cast<double>(doubled.size()), 2.0 * steady.size(), 64);
-    EXPECT_THAT(Samples(doubled.begin() + 200, doubled.end() - 200),
-                Each(testing::AllOf(testing::Ge(7900), testing::Le(8100))));
+struct RateCase {
+    int channels;
+    int rate;
+    SoundFormat device;
+};
 
-    // The stream converts as it reads, to the same length.
-    WavStream stream(WavFile("half.wav", Wav(1, 22050, Samples(2205, 8000))), SoundFormat{}, false);
-    Samples streamed(2 * doubled.size());
-    streamed.resize(stream.Read(streamed));
-    EXPECT_NEAR(static_cast<double>(streamed.size()), static_cast<double>(doubled.size()), 64);
-    EXPECT_THAT(Samples(streamed.begin() + 200, streamed.end() - 200),
-                Each(testing::AllOf(testing::Ge(7900), testing::Le(8100))));
+TEST(MixerTest, ASoundOfAnotherRateKeepsItsWholeLengthKeptWholeOrStreamed) {
+    constexpr std::int16_t kLevel = 8000;
+    // Some lengths lost their last 512 frames in SDL's streaming converter, which the others hide.
+    for (const int frames : {1000, 2048, 2049, 4035, 5000}) {
+        for (const RateCase& test : {RateCase{1, 22050, {}}, RateCase{2, 44100, {48000, 2}}, RateCase{2, 48000, {}}}) {
+            SCOPED_TRACE(testing::Message() << frames << " frames of " << test.channels << " channels at " << test.rate
+                                            << " Hz for " << test.device.rate << " Hz");
+            const std::string wav = Wav(test.channels, test.rate, Samples(frames * test.channels, kLevel));
+            const std::size_t length =
+                static_cast<std::size_t>(std::int64_t{frames} * test.device.rate / test.rate) * test.device.channels;
+            const Samples whole = LoadWav(wav, test.device);
+            WavStream stream(WavFile("rate.wav", wav), test.device, false);
+            Samples streamed(length + 4096);
+            streamed.resize(stream.Read(streamed));
+            for (const auto& [kept, heard] :
+                 {std::pair<const char*, const Samples*>{"whole", &whole}, {"streamed", &streamed}}) {
+                SCOPED_TRACE(kept);
+                EXPECT_EQ(heard->size(), length);
+                // As loud as it was up to near its end, which the resampling rounds off over a few frames.
+                ASSERT_GE(heard->size(), 400U);
+                EXPECT_THAT(Samples(heard->begin() + 200, heard->end() - 200),
+                            Each(testing::AllOf(testing::Ge(kLevel - 200), testing::Le(kLevel + 200))));
+            }
+        }
+    }
+}
 
+/// A RIFF file of these chunks, each given as its id and bytes and padded to an even length.
+std::string Riff(const std::vector<std::pair<std::string, std::string>>& chunks, std::size_t cutShort = 0) {
+    std::string body = "WAVE";
+    for (const auto& [id, bytes] : chunks) {
+        body += id;
+        for (int byte = 0; byte < 4; ++byte) body += static_cast<char>(bytes.size() >> (8 * byte) & 0xFF);
+        body += bytes;
+        if (bytes.size() % 2 != 0) body += '\0';
+    }
+    std::string riff = "RIFF";
+    for (int byte = 0; byte < 4; ++byte) riff += static_cast<char>(body.size() >> (8 * byte) & 0xFF);
+    riff += body;
+    riff.resize(riff.size() - cutShort);
+    return riff;
+}
+
+std::string Bytes(std::initializer_list<int> values) {
+    std::string bytes;
+    for (const int value : values) bytes += static_cast<char>(value);
+    return bytes;
+}
+
+/// The `fmt ` chunk of plain samples, or of the extensible form that names them in its sub-format.
+std::string Format(int channels, int bits, bool extensible = false) {
+    const int frame = channels * bits / 8;
+    std::string chunk = Bytes({extensible ? 0xFE : 1, extensible ? 0xFF : 0, channels, 0, 0x44, 0xAC, 0, 0});
+    chunk += Bytes(
+        {(44100 * frame) & 0xFF, (44100 * frame) >> 8 & 0xFF, (44100 * frame) >> 16 & 0xFF, 0, frame, 0, bits, 0});
+    if (extensible)
+        chunk += Bytes({22, 0, bits, 0, 3, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0x10, 0, 0x80, 0, 0, 0xAA, 0, 0x38, 0x9B, 0x71});
+    return chunk;
+}
+
+struct LayoutCase {
+    const char* what;
+    std::string wav;
+    /// Empty where SDL's own reader, which keeps a sound whole, tells what the layout holds.
+    Samples heard;
+};
+
+TEST(MixerTest, TheStreamReadsWhatEveryLayoutOfWavHoldsAsTheLoaderDoes) {
+    const std::string stereo = Bytes({0x10, 0, 0x20, 0, 0x30, 0, 0x40, 0});  // 16, 32, 48, 64
+    const std::vector<LayoutCase> cases = {
+        {"plain", Riff({{"fmt ", Format(2, 16)}, {"data", stereo}}), {}},
+        {"chunks of odd length, padded, before and after the format",
+         Riff({{"junk", "abc"}, {"fmt ", Format(2, 16)}, {"LIST", "INFOx"}, {"data", stereo}}),
+         {16, 32, 48, 64}},
+        {"the extensible form", Riff({{"fmt ", Format(2, 16, true)}, {"data", stereo}}), {}},
+        {"8 bits, about silence at 128", Riff({{"fmt ", Format(2, 8)}, {"data", Bytes({0x80, 0x81, 0x7F, 0x80})}}), {}},
+        {"a file cut short in its last frame", Riff({{"fmt ", Format(2, 16)}, {"data", stereo}}, 1), {16, 32}},
+    };
+    for (const LayoutCase& test : cases) {
+        SCOPED_TRACE(test.what);
+        WavStream stream(WavFile("layout.wav", test.wav), SoundFormat{}, false);
+        Samples streamed(16);
+        streamed.resize(stream.Read(streamed));
+        EXPECT_EQ(streamed, test.heard.empty() ? LoadWav(test.wav, SoundFormat{}) : test.heard);
+    }
+}
+
+TEST(MixerTest, AWavThatIsNoneIsRefused) {
     EXPECT_THROW(LoadWav("RIFF", SoundFormat{}), Error);
     EXPECT_THROW(WavStream(WavFile("none.wav", "RIFF....WAVEdata"), SoundFormat{}, true), Error);
 }
