@@ -4,10 +4,15 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <set>
 #include <thread>
 
 namespace lantern {
 namespace {
+
+using testing::Each;
+using testing::Lt;
+using testing::SizeIs;
 
 constexpr int kChannels = 24;
 constexpr int kStream = kChannels;
@@ -61,7 +66,9 @@ TEST_F(SpeakerTest, TheLastChannelsAreKeptForLoopsAndASoundPlayedOnceGivesItsCha
     ASSERT_TRUE(speaker);
     std::vector<int> once;
     while (const auto channel = speaker->Play({"Ui/Click"}, false, 1)) once.push_back(*channel);
-    EXPECT_EQ(once.size(), kChannels - 4u);
+    // A click may end and give its channel back while the others are handed out, on a loaded machine.
+    EXPECT_THAT(std::set<int>(once.begin(), once.end()), SizeIs(kChannels - 4u));
+    EXPECT_THAT(once, Each(Lt(kChannels - 4)));
     EXPECT_TRUE(speaker->Play({"Ui/Click"}, true, 1)) << "a loop still finds a channel";
 
     // The device plays on its own thread; a click lasts a fraction of a second.
