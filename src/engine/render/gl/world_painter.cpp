@@ -56,6 +56,15 @@ void AddCorners(const DrawItem& item, const MeshBuffer::JointBox& box, float mar
     }
 }
 
+/// Where a halo's box lands on the screen, if it does; `points` is room to work in, left empty.
+std::optional<PixelBox> HaloOnScreen(const DrawItem& item, const MeshBuffer::JointBox& box, const Mat4& viewProjection,
+                                     glm::ivec2 size, std::vector<Vec3>& points) {
+    AddCorners(item, box, 0, points);
+    const auto onScreen = DrawList::ScreenBox(viewProjection, size, points);
+    points.clear();
+    return onScreen;
+}
+
 }  // namespace
 
 void WorldPainter::Clear(Color color) {
@@ -222,10 +231,8 @@ void WorldPainter::MarkDrawnOver(const DrawList& list, glm::ivec2 size, bool cop
         if (held && item.buffer->HasHalo()) {
             const auto& haloBoxes = item.buffer->haloBoxes;
             for (int box = 0; box < static_cast<int>(haloBoxes.size()); ++box) {
-                add(item, haloBoxes[box], 0);
-                if (const auto onScreen = DrawList::ScreenBox(list.viewProjection, size, points))
+                if (const auto onScreen = HaloOnScreen(item, haloBoxes[box], list.viewProjection, size, points))
                     keptHalos_.push_back({&item, box, *onScreen});
-                points.clear();
             }
         }
         if (!shadows || !item.shadowBuffer) continue;
@@ -246,9 +253,7 @@ PixelBox WorldPainter::HalosSpan(const DrawList& list, glm::ivec2 size, const St
     std::vector<Vec3> points;
     for (const DrawItem* item : items) {
         for (const MeshBuffer::JointBox& box : item->buffer->haloBoxes) {
-            AddCorners(*item, box, 0, points);
-            if (const auto onScreen = DrawList::ScreenBox(list.viewProjection, size, points)) grid.Mark(*onScreen);
-            points.clear();
+            if (const auto onScreen = HaloOnScreen(*item, box, list.viewProjection, size, points)) grid.Mark(*onScreen);
         }
     }
     std::optional<PixelBox> span;
