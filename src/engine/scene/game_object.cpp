@@ -24,9 +24,18 @@ bool GameObject::IsTemplate() const {
 
 void GameObject::Settle() {
     // All flags change before any callback runs, so each callback sees the whole subtree's new state.
+    // The lists are kept for the next objects to settle, one for each callback that settles another object while
+    // its own list is being gone through: a crowd's hits and texts come and go many times a step.
+    thread_local std::vector<std::vector<Component*>> spare;
     std::vector<Component*> affected;
+    if (!spare.empty()) {
+        affected = std::move(spare.back());
+        spare.pop_back();
+    }
     UpdateActiveFlags(affected);
     for (Component* component : affected) component->Settle();
+    affected.clear();
+    spare.push_back(std::move(affected));
 }
 
 void GameObject::UpdateActiveFlags(std::vector<Component*>& affected) {
