@@ -11,7 +11,7 @@ void MeshRenderer::OnEnable() {
 }
 
 void MeshRenderer::OnDisable() {
-    std::erase(Running<MeshRenderer>(), this);
+    StopRunning(this);
 }
 
 }  // namespace lantern

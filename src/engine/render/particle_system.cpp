@@ -26,7 +26,7 @@ void ParticleSystem::OnEnable() {
 }
 
 void ParticleSystem::OnDisable() {
-    std::erase(Running<ParticleSystem>(), this);
+    StopRunning(this);
 }
 
 void ParticleSystem::Validate() const {

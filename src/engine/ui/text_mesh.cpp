@@ -14,7 +14,7 @@ void TextMesh::OnEnable() {
 }
 
 void TextMesh::OnDisable() {
-    std::erase(Running<TextMesh>(), this);
+    StopRunning(this);
 }
 
 void TextMesh::Draw(QuadBatch& batch, Vec2 point, float screenUnits) const {

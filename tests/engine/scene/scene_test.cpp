@@ -2,6 +2,7 @@
 
 #include "engine/scene/game_time.h"
 #include "engine/scene/instantiate.h"
+#include "engine/scene/running.h"
 #include "support/probe.h"
 
 namespace lantern {
@@ -72,6 +73,26 @@ TEST_F(Activation, ComponentsThatStopOneAfterAnotherLeaveTheRestRunning) {
     EXPECT_EQ(At<Probe>("A").fixedSteps, 1);
     EXPECT_EQ(At<Probe>("B").fixedSteps, 4);
     EXPECT_EQ(At<Probe>("C").fixedSteps, 2);
+}
+
+TEST_F(Activation, WhatStopsRunningLeavesTheOthersInTheirOrder) {
+    // The order of a running list is the order of drawing.
+    struct Case {
+        std::vector<std::string> leaving;
+        std::string left;
+    };
+    const std::vector<Case> cases{
+        {{"B"}, "A C D"}, {{"A"}, "B C D"}, {{"D"}, "A B C"}, {{"A", "C"}, "B D"}, {{"D", "D"}, "A B C"}};
+    LoadScene("children: {A: {Probe: }, B: {Probe: }, C: {Probe: }, D: {Probe: }}");
+    for (const Case& each : cases) {
+        auto& running = Running<Probe>();
+        running.clear();
+        for (const char* name : {"A", "B", "C", "D"}) running.push_back(&At<Probe>(name));
+        for (const std::string& name : each.leaving) StopRunning(&At<Probe>(name));
+        std::string left;
+        for (const Probe* probe : running) left += (left.empty() ? "" : " ") + probe->Owner().name;
+        EXPECT_EQ(left, each.left) << each.leaving.front();
+    }
 }
 
 using Lifetime = SceneTest;
