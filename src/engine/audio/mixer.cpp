@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/audio/wav_stream.h"
+#include "engine/audio/buffered_stream.h"
 #include "engine/core/error.h"
 
 namespace lantern {
@@ -27,7 +27,7 @@ void Mixer::Play(int channel, std::shared_ptr<const Samples> sound, bool loop) {
     voice.playing = voice.sound && !voice.sound->empty();
 }
 
-std::unique_ptr<WavStream> Mixer::PlayStream(std::unique_ptr<WavStream> stream) {
+std::shared_ptr<BufferedStream> Mixer::PlayStream(std::shared_ptr<BufferedStream> stream) {
     std::swap(stream_, stream);
     voices_.at(StreamChannel()).playing = stream_ != nullptr;
     return stream;
@@ -75,10 +75,11 @@ void Mixer::AddStream(std::span<std::int32_t> sums) {
     Voice& voice = voices_[StreamChannel()];
     if (!voice.playing) return;
     read_.resize(sums.size());
-    const std::size_t count = stream_->Read(read_);
+    const std::size_t count = stream_->Take(read_);
     for (std::size_t index = 0; index < count; ++index) sums[index] += read_[index] * voice.volume / kFullVolume;
-    // The stream is freed by the next one, off the device's thread.
-    if (count < sums.size()) voice.playing = false;
+    // Short of its end, fewer samples mean that the reader is late. The stream is let go of by the next one, off the
+    // device's thread.
+    if (count < sums.size() && stream_->Finished()) voice.playing = false;
 }
 
 }  // namespace lantern

@@ -7,7 +7,7 @@
 
 namespace lantern {
 
-class WavStream;
+class BufferedStream;
 
 /// A sound as the device plays it: 16-bit samples, its channels interleaved.
 using Samples = std::vector<std::int16_t>;
@@ -15,8 +15,8 @@ using Samples = std::vector<std::int16_t>;
 /// Adds up the sounds that play at once into the device's buffer. It knows no device: the speaker calls `Mix` from
 /// the device's thread and every other call from the game's, each under the device's lock.
 ///
-/// Channels 0 to `Channels() - 1` play sounds held whole; channel `Channels()` is the stream, which reads its sound
-/// from a file as it goes.
+/// Channels 0 to `Channels() - 1` play sounds held whole; channel `Channels()` is the stream, whose samples a reader
+/// puts in its ring ahead of the device: the device's thread only copies them from there.
 class Mixer {
 public:
     /// Gains are kept in steps of 1/128, as devices and their mixers have long kept them.
@@ -31,15 +31,16 @@ public:
     /// The sound is shared with the speaker's store, so that the device's thread never frees it. Fails for the
     /// stream's channel.
     void Play(int channel, std::shared_ptr<const Samples> sound, bool loop);
-    /// Gives back the stream that played before, which the caller frees once it has let go of the lock.
-    std::unique_ptr<WavStream> PlayStream(std::unique_ptr<WavStream> stream);
+    /// Gives back the stream that played before, which the caller lets go of once it has let go of the lock.
+    std::shared_ptr<BufferedStream> PlayStream(std::shared_ptr<BufferedStream> stream);
     /// From 0 to 1.
     void SetGain(int channel, float gain);
     void Stop(int channel);
     bool IsBusy(int channel) const { return voices_.at(channel).playing; }
 
     /// Fills the buffer with every playing channel, each scaled by its gain, summed and clamped. A sound played once
-    /// frees its channel when it ends; a looped one starts again at once.
+    /// frees its channel when it ends; a looped one starts again at once. Where the stream's reader is late, the
+    /// stream is silent for what is missing and goes on from there in the next buffer.
     void Mix(std::span<std::int16_t> out);
 
 private:
@@ -55,7 +56,7 @@ private:
     void AddStream(std::span<std::int32_t> sums);
 
     std::vector<Voice> voices_;
-    std::unique_ptr<WavStream> stream_;
+    std::shared_ptr<BufferedStream> stream_;
     // Kept from one call to the next, so that the device's thread allocates only when its buffer grows.
     std::vector<std::int32_t> sums_;
     Samples read_;

@@ -6,7 +6,9 @@
 #include <map>
 
 #include "engine/assets/content.h"
+#include "engine/audio/buffered_stream.h"
 #include "engine/audio/mixer.h"
+#include "engine/audio/stream_reader.h"
 #include "engine/audio/wav_stream.h"
 #include "engine/core/log.h"
 
@@ -16,6 +18,11 @@ namespace {
 /// Sounds above this size, the music, are read from their files while they play rather than kept whole in memory:
 /// half a megabyte is three seconds of sound.
 constexpr std::uintmax_t kStreamedSize = 512 * 1024;
+
+/// How far the reader keeps ahead of the device, in device buffers and at least in seconds: long enough to ride out
+/// a slow read of the store, and a fraction of the track.
+constexpr std::size_t kAheadBuffers = 4;
+constexpr double kAheadSeconds = 0.5;
 
 /// Holds the device's lock, so that the device's thread never mixes halfway through a change.
 class DeviceLock {
@@ -41,22 +48,26 @@ public:
         wanted.format = AUDIO_S16SYS;
         wanted.channels = 2;
         wanted.samples = 1024;
-        wanted.callback = [](void* mixer, Uint8* buffer, int bytes) {
-            static_cast<Mixer*>(mixer)->Mix({reinterpret_cast<std::int16_t*>(buffer), bytes / sizeof(std::int16_t)});
+        wanted.callback = [](void* speaker, Uint8* buffer, int bytes) {
+            auto& self = *static_cast<SdlSpeaker*>(speaker);
+            self.mixer_.Mix({reinterpret_cast<std::int16_t*>(buffer), bytes / sizeof(std::int16_t)});
+            // The stream has room again; the device's thread reads no file itself.
+            self.reader_.Wake();
         };
-        wanted.userdata = &mixer_;
+        wanted.userdata = this;
         SDL_AudioSpec got{};
         // The sounds are converted once to whatever rate and channels the device plays, rather than on every buffer.
         device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got,
                                       SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
         if (device_ == 0) return false;
         format_ = {got.freq, got.channels};
+        aheadFrames_ = std::max(kAheadBuffers * got.samples, static_cast<std::size_t>(kAheadSeconds * got.freq));
         SDL_PauseAudioDevice(device_, 0);
         return true;
     }
 
     ~SdlSpeaker() override {
-        // Its thread stops here, before the sounds it plays go.
+        // Its thread stops here, before the sounds it plays and the reader go.
         if (device_ != 0) SDL_CloseAudioDevice(device_);
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
@@ -103,13 +114,20 @@ private:
     }
 
     void PlayStream(const AudioClip& clip, bool loop, float gain) {
-        auto stream = std::make_unique<WavStream>(Content::FileOf(clip.PackedPath()), format_, loop);
+        auto stream = std::make_shared<BufferedStream>(
+            std::make_unique<WavStream>(Content::FileOf(clip.PackedPath()), format_, loop), format_.channels,
+            aheadFrames_);
+        // Its first samples are read here, as its file is opened, so that the music begins on the device's next
+        // buffer as it always did, rather than whenever the reader first comes to it.
+        stream->Fill();
+        std::shared_ptr<BufferedStream> before;
         {
             const DeviceLock lock(device_);
             mixer_.SetGain(kStreamChannel, gain);
-            // The earlier stream has ended or been stopped; it is closed below, once the device can mix again.
-            stream = mixer_.PlayStream(std::move(stream));
+            // The earlier stream has ended or been stopped; it is let go of below, once the device can mix again.
+            before = mixer_.PlayStream(stream);
         }
+        reader_.Follow(std::move(stream));
     }
 
     /// A sound is read and converted the first time it plays, and kept.
@@ -130,7 +148,9 @@ private:
 
     std::map<std::string, std::shared_ptr<const Samples>> sounds_;
     Mixer mixer_{kChannels};
+    StreamReader reader_;
     SoundFormat format_;
+    std::size_t aheadFrames_ = 0;
     SDL_AudioDeviceID device_ = 0;
 };
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/audio/buffered_stream.h"
 #include "engine/audio/mixer.h"
 
 struct SDL_RWops;
@@ -23,16 +24,15 @@ Samples LoadWav(std::string_view bytes, SoundFormat device);
 
 /// A WAV file read a little at a time and converted as it goes, so that a long sound never lies whole in memory.
 /// Looped, it goes on from its start when its end is read, with no gap.
-class WavStream {
+class WavStream : public SampleSource {
 public:
     /// Fails for a file that is missing or is no WAV of whole samples.
     WavStream(const std::string& file, SoundFormat device, bool loop);
-    ~WavStream();
+    ~WavStream() override;
     WavStream(const WavStream&) = delete;
     WavStream& operator=(const WavStream&) = delete;
 
-    /// Fills as much of `out` as the sound has left; less than all only once it has ended.
-    std::size_t Read(std::span<std::int16_t> out);
+    std::size_t Read(std::span<std::int16_t> out) override;
 
 private:
     /// Puts the next piece of the file into the converter; false once nothing more will come.

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/audio/buffered_stream.h"
 #include "engine/audio/wav_stream.h"
 #include "engine/core/error.h"
 #include "platform/files.h"
@@ -46,6 +47,13 @@ std::string WavFile(const std::string& name, const std::string& bytes) {
     std::string path = folder.Path() + "/" + name;
     std::ofstream(path, std::ios::binary) << bytes;
     return path;
+}
+
+/// The file's stream as the speaker hands it to the mixer: its ring filled as far as it goes.
+std::shared_ptr<BufferedStream> Streamed(const std::string& file, bool loop) {
+    auto stream = std::make_shared<BufferedStream>(std::make_unique<WavStream>(file, SoundFormat{}, loop), 2, 64);
+    stream->Fill();
+    return stream;
 }
 
 Samples Mixed(Mixer& mixer, std::size_t count) {
@@ -139,7 +147,7 @@ TEST(MixerTest, TheStreamPlaysItsFileOnceOrWrapsAroundBesideTheChannels) {
         mixer.SetGain(0, 1);
         mixer.Play(0, std::make_shared<const Samples>(Samples{1}), true);
         EXPECT_FALSE(mixer.IsBusy(mixer.StreamChannel()));
-        EXPECT_FALSE(mixer.PlayStream(std::make_unique<WavStream>(file, SoundFormat{}, test.loop)));
+        EXPECT_FALSE(mixer.PlayStream(Streamed(file, test.loop)));
         EXPECT_TRUE(mixer.IsBusy(mixer.StreamChannel()));
         EXPECT_THAT(Mixed(mixer, 10), ElementsAreArray(test.heard));
         EXPECT_EQ(mixer.IsBusy(mixer.StreamChannel()), test.busyAfter);
@@ -151,11 +159,11 @@ TEST(MixerTest, TheStreamIsScaledByItsGainAndGivesBackTheOneBeforeIt) {
     const std::string file = WavFile("loud.wav", Wav(2, 44100, {20000, -20000, 4, -4}));
     Mixer mixer(1);
     mixer.SetGain(mixer.StreamChannel(), 0.5F);
-    EXPECT_FALSE(mixer.PlayStream(std::make_unique<WavStream>(file, SoundFormat{}, true)));
+    EXPECT_FALSE(mixer.PlayStream(Streamed(file, true)));
     EXPECT_THAT(Mixed(mixer, 4), ElementsAreArray({10000, -10000, 2, -2}));
     mixer.Stop(mixer.StreamChannel());
     EXPECT_THAT(Mixed(mixer, 2), ElementsAreArray({0, 0}));
-    EXPECT_TRUE(mixer.PlayStream(std::make_unique<WavStream>(file, SoundFormat{}, false)));
+    EXPECT_TRUE(mixer.PlayStream(Streamed(file, false)));
     EXPECT_THAT(Mixed(mixer, 2), ElementsAreArray({10000, -10000}));
 }
 
@@ -214,6 +222,54 @@ TEST(MixerTest, ASoundOfAnotherRateKeepsItsWholeLengthKeptWholeOrStreamed) {
                             Each(testing::AllOf(testing::Ge(kLevel - 200), testing::Le(kLevel + 200))));
             }
         }
+    }
+}
+
+struct ReadAheadCase {
+    const char* what;
+    int channels;
+    int rate;
+    int frames;
+    bool loop;
+    SoundFormat device;
+    std::size_t ringFrames;
+    /// Samples that the device asks for at a time.
+    std::size_t buffer;
+};
+
+TEST(MixerTest, TheStreamReadAheadGivesTheDeviceWhatTheFileReadsToItsEnd) {
+    const std::vector<ReadAheadCase> cases = {
+        {"resampled once, through a ring smaller than a buffer", 1, 22050, 2049, false, {}, 300, 2048},
+        {"resampled once, through a ring larger than the sound", 2, 48000, 4035, false, {}, 8192, 998},
+        {"resampled, looped past its end three times", 2, 44100, 3001, true, {48000, 2}, 1024, 2048},
+        {"as the device plays it, looped, in buffers that split the ring's end", 2, 44100, 3001, true, {}, 512, 998},
+    };
+    for (const ReadAheadCase& test : cases) {
+        SCOPED_TRACE(test.what);
+        Samples ramp(static_cast<std::size_t>(test.frames * test.channels));
+        for (std::size_t index = 0; index < ramp.size(); ++index)
+            ramp[index] = static_cast<std::int16_t>(index * 7 % 20000);
+        const std::string file = WavFile("ahead.wav", Wav(test.channels, test.rate, ramp));
+        const std::size_t length =
+            static_cast<std::size_t>(std::int64_t{test.frames} * test.device.rate / test.rate) * test.device.channels;
+
+        // What the stream gives when it is read in one go, as the device's thread once read it.
+        Samples read((test.loop ? 3 : 1) * length + 4096);
+        read.resize(WavStream(file, test.device, test.loop).Read(read));
+        if (test.loop) read.resize(3 * length);
+
+        BufferedStream stream(std::make_unique<WavStream>(file, test.device, test.loop), test.device.channels,
+                              test.ringFrames);
+        Samples heard;
+        Samples buffer(test.buffer);
+        while (heard.size() < read.size() && !stream.Finished()) {
+            stream.Fill();
+            heard.insert(heard.end(), buffer.begin(), buffer.begin() + stream.Take(buffer));
+        }
+        heard.resize(std::min(heard.size(), read.size()));
+        EXPECT_EQ(heard.size(), test.loop ? 3 * length : length);
+        EXPECT_EQ(heard, read);
+        EXPECT_NE(stream.Finished(), test.loop);
     }
 }
 
