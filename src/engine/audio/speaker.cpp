@@ -52,7 +52,7 @@ public:
             auto& self = *static_cast<SdlSpeaker*>(speaker);
             self.mixer_.Mix({reinterpret_cast<std::int16_t*>(buffer), bytes / sizeof(std::int16_t)});
             // The stream has room again; the device's thread reads no file itself.
-            self.reader_.Wake();
+            if (self.mixer_.IsBusy(kStreamChannel)) self.reader_.Wake();
         };
         wanted.userdata = this;
         SDL_AudioSpec got{};
