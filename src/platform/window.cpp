@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include "engine/core/error.h"
-#include "engine/core/log.h"
 #include "engine/scene/input.h"
 #include "engine/scene/screen.h"
 #include "platform/renderer_tuning.h"
@@ -86,10 +85,9 @@ Window::Video::Video() {
     TuneSoftwareRenderer();
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    // On X the context comes from EGL: through GLX the window took a third longer to open (100 against 75 ms on the
-    // software rasteriser, whose driver loads in either). SDL chooses between them as the video system starts. A
-    // choice made in the environment stands.
-    throughEgl = SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1") == SDL_TRUE;
+    // On X the context comes through GLX, SDL's default. Through EGL the window opened in 75 ms in place of 100, but
+    // the software rasteriser then sends each frame to the display without shared memory: at a stage the display took
+    // 28 % of a core in place of 3 %, and the game 100 % in place of 92 %.
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     // With no display SDL falls back on a driver that shows nothing.
     if (!started || SDL_GetCurrentVideoDriver() == std::string_view("offscreen")) {
@@ -104,6 +102,14 @@ Window::Video::~Video() {
 
 Window::Window(const std::string& title, std::optional<glm::ivec2> chosenSize, const SizeKnown& sizeKnown)
     : window_(nullptr, SDL_DestroyWindow), context_(nullptr, SDL_GL_DeleteContext), chosenSize_(chosenSize) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    // With a stencil the depths take the one form that an off-screen picture of them can be copied from.
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+
     // The panels of the desktop are left clear, and the window is centred in what they leave.
     const glm::ivec2 own = Screen().pixels;
     SDL_Rect area{0, 0, 0, 0};
@@ -118,31 +124,9 @@ Window::Window(const std::string& title, std::optional<glm::ivec2> chosenSize, c
         if (SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) != 0 || dpi <= 0) dpi = Screen().dpi;
         sizeKnown(size, dpi);
     }
-    const auto open = [&] {
-        // The video system forgets these when it starts again.
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-        for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
-            SDL_GL_SetAttribute(channel, 8);
-        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-        // With a stencil the depths take the one form that an off-screen picture of them can be copied from.
-        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-        window_.reset(SDL_CreateWindow(title.c_str(), place.x, place.y, size.x, size.y,
-                                       SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-        if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
-        return context_ != nullptr;
-    };
-    // A driver that offers no EGL for X keeps GLX, which SDL takes only as its video system starts again.
-    if (!open() && video_.throughEgl) {
-        const std::string refused = SDL_GetError();
-        window_.reset();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !open())
-            throw Error("a window with OpenGL ES 3 cannot be opened: {}; through EGL: {}", SDL_GetError(), refused);
-        LogInfo("the window's context comes through GLX, since EGL could not open it: {}", refused);
-    }
+    window_.reset(SDL_CreateWindow(title.c_str(), place.x, place.y, size.x, size.y,
+                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
     if (!context_) throw Error("a window with OpenGL ES 3 cannot be opened: {}", SDL_GetError());
     FitFrame(usable, wanted, size, !chosenSize, own / 2);
     SDL_GL_SetSwapInterval(1);

@@ -82,8 +82,6 @@ private:
     struct Video {
         Video();
         ~Video();
-        /// Whether the game chose EGL for the context, rather than the environment either way.
-        bool throughEgl = false;
     };
 
     /// Makes the window smaller where it and the frame that the desktop gave it overhang `usable`; `asked` is the size
