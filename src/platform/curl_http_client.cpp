@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/error.h"
+#include "platform/curl_library.h"
 #include "platform/url.h"
 
 namespace lantern {
@@ -15,6 +16,10 @@ constexpr std::size_t kLargestReply = 16 << 20;
 constexpr std::size_t kSpareHandles = 4;
 
 using Handle = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
+
+const CurlLibrary& Curl() {
+    return CurlLibrary::Get();
+}
 
 std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* target) {
     auto& body = *static_cast<std::string*>(target);
@@ -29,17 +34,17 @@ struct Transfer {
     HttpClient::Callback onDone;
     HttpResponse response;
     bool ended = false;
-    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers{nullptr, curl_slist_free_all};
-    std::unique_ptr<curl_mime, decltype(&curl_mime_free)> form{nullptr, curl_mime_free};
+    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers{nullptr, Curl().slistFreeAll};
+    std::unique_ptr<curl_mime, decltype(&curl_mime_free)> form{nullptr, Curl().mimeFree};
     /// None for a request that was refused before it was sent.
-    Handle handle{nullptr, curl_easy_cleanup};
+    Handle handle{nullptr, Curl().easyCleanup};
 
     template <class Value>
     void Set(CURLoption option, Value value) {
-        curl_easy_setopt(handle.get(), option, value);
+        Curl().easySetopt(handle.get(), option, value);
     }
 
-    void AddHeader(const std::string& line) { headers.reset(curl_slist_append(headers.release(), line.c_str())); }
+    void AddHeader(const std::string& line) { headers.reset(Curl().slistAppend(headers.release(), line.c_str())); }
 
     void Prepare(std::chrono::milliseconds timeout) {
         Set(CURLOPT_URL, request.url.c_str());
@@ -55,12 +60,12 @@ struct Transfer {
         Set(CURLOPT_HTTPHEADER, headers.get());
 
         if (!request.uploadName.empty()) {
-            form.reset(curl_mime_init(handle.get()));
-            curl_mimepart* part = curl_mime_addpart(form.get());
-            curl_mime_name(part, request.uploadName.c_str());
-            curl_mime_filename(part, request.uploadName.c_str());
-            curl_mime_type(part, "multipart/form-data");
-            curl_mime_data(part, request.body.data(), request.body.size());
+            form.reset(Curl().mimeInit(handle.get()));
+            curl_mimepart* part = Curl().mimeAddpart(form.get());
+            Curl().mimeName(part, request.uploadName.c_str());
+            Curl().mimeFilename(part, request.uploadName.c_str());
+            Curl().mimeType(part, "multipart/form-data");
+            Curl().mimeData(part, request.body.data(), request.body.size());
             Set(CURLOPT_MIMEPOST, form.get());
         } else if (request.method == HttpRequest::Method::Post) {
             Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
@@ -70,9 +75,9 @@ struct Transfer {
 
     void End(CURLcode result) {
         long status = 0;
-        curl_easy_getinfo(handle.get(), CURLINFO_RESPONSE_CODE, &status);
+        Curl().easyGetinfo(handle.get(), CURLINFO_RESPONSE_CODE, &status);
         if (result != CURLE_OK)
-            response.error = curl_easy_strerror(result);
+            response.error = Curl().easyStrerror(result);
         else if (status / 100 != 2)
             response.error = fmt::format("HTTP status {}", status);
         ended = true;
@@ -83,13 +88,13 @@ struct Transfer {
 
 struct CurlHttpClient::State {
     std::chrono::milliseconds timeout;
-    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi{curl_multi_init(), curl_multi_cleanup};
+    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi{Curl().multiInit(), Curl().multiCleanup};
     std::list<Transfer> transfers;
     /// Set back to their defaults. Open connections belong to `multi`, so a spare holds none of them.
     std::vector<Handle> spares;
 
     Handle TakeHandle() {
-        if (spares.empty()) return {curl_easy_init(), curl_easy_cleanup};
+        if (spares.empty()) return {Curl().easyInit(), Curl().easyCleanup};
         Handle handle = std::move(spares.back());
         spares.pop_back();
         return handle;
@@ -97,25 +102,32 @@ struct CurlHttpClient::State {
 
     void GiveBack(Handle handle) {
         if (!handle || spares.size() >= kSpareHandles) return;
-        curl_easy_reset(handle.get());
+        Curl().easyReset(handle.get());
         spares.push_back(std::move(handle));
     }
 };
 
-CurlHttpClient::CurlHttpClient(std::chrono::milliseconds timeout) {
-    static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
-    if (started != CURLE_OK) throw Error("HTTP cannot start: {}", curl_easy_strerror(started));
-    state_ = std::make_unique<State>();
-    state_->timeout = timeout;
-}
+CurlHttpClient::CurlHttpClient(std::chrono::milliseconds timeout) : timeout_(timeout) {}
 
 CurlHttpClient::~CurlHttpClient() {
+    if (!state_) return;
     for (Transfer& transfer : state_->transfers) {
-        if (transfer.handle) curl_multi_remove_handle(state_->multi.get(), transfer.handle.get());
+        if (transfer.handle) Curl().multiRemoveHandle(state_->multi.get(), transfer.handle.get());
     }
 }
 
 void CurlHttpClient::Send(HttpRequest request, Callback onDone) {
+    // The library is loaded for the first request; where it cannot be, each request fails, answered by `Poll`.
+    if (!state_) {
+        try {
+            Curl();
+        } catch (const Error& error) {
+            failed_.push_back({std::move(onDone), error.what()});
+            return;
+        }
+        state_ = std::make_unique<State>();
+        state_->timeout = timeout_;
+    }
     Transfer& transfer = state_->transfers.emplace_back();
     transfer.request = std::move(request);
     transfer.onDone = std::move(onDone);
@@ -126,21 +138,24 @@ void CurlHttpClient::Send(HttpRequest request, Callback onDone) {
     }
     transfer.handle = state_->TakeHandle();
     transfer.Prepare(state_->timeout);
-    curl_multi_add_handle(state_->multi.get(), transfer.handle.get());
+    Curl().multiAddHandle(state_->multi.get(), transfer.handle.get());
 }
 
 void CurlHttpClient::Poll() {
+    for (auto failed = std::exchange(failed_, {}); auto& [onDone, error] : failed)
+        Contain("HTTP reply", [&] { onDone(HttpResponse{.error = error}); });
+    if (!state_) return;
     auto& multi = state_->multi;
     auto& transfers = state_->transfers;
     if (transfers.empty()) return;
     int count = 0;
-    curl_multi_perform(multi.get(), &count);
-    while (const CURLMsg* message = curl_multi_info_read(multi.get(), &count)) {
+    Curl().multiPerform(multi.get(), &count);
+    while (const CURLMsg* message = Curl().multiInfoRead(multi.get(), &count)) {
         CURL* handle = message->easy_handle;
         std::ranges::find(transfers, handle, [](Transfer& each) {
             return each.handle.get();
         })->End(message->data.result);
-        curl_multi_remove_handle(multi.get(), handle);
+        Curl().multiRemoveHandle(multi.get(), handle);
     }
 
     // Taken out first, because a callback may send the next request.
@@ -155,7 +170,9 @@ void CurlHttpClient::Poll() {
 }
 
 void CurlHttpClient::Finish() {
-    for (Poll(); !state_->transfers.empty(); Poll()) curl_multi_poll(state_->multi.get(), nullptr, 0, 50, nullptr);
+    Poll();
+    if (!state_) return;
+    for (; !state_->transfers.empty(); Poll()) Curl().multiPoll(state_->multi.get(), nullptr, 0, 50, nullptr);
 }
 
 }  // namespace lantern

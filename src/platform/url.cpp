@@ -1,7 +1,6 @@
 #include "platform/url.h"
 
 #include <arpa/inet.h>
-#include <curl/curl.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -9,14 +8,15 @@
 #include <cstring>
 
 #include "engine/core/log.h"
+#include "platform/curl_library.h"
 
 namespace lantern {
 namespace {
 
-std::string Piece(CURLU* url, CURLUPart which) {
+std::string Piece(const CurlLibrary& curl, CURLU* url, CURLUPart which) {
     char* text = nullptr;
-    curl_url_get(url, which, &text, 0);
-    const std::unique_ptr<char, decltype(&curl_free)> owned(text, curl_free);
+    curl.urlGet(url, which, &text, 0);
+    const std::unique_ptr<char, decltype(&curl_free)> owned(text, curl.free);
     return text ? text : "";
 }
 
@@ -40,11 +40,13 @@ std::string Ending(int status) {
 
 std::optional<std::string> ServerUrlProblem(const std::string& url) {
     // The parser that will make the connection decides what the host is.
-    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
-    if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK)
+    const CurlLibrary& curl = CurlLibrary::Get();
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl.url(), curl.urlCleanup);
+    if (curl.urlSet(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK)
         return fmt::format("'{}' is not an address such as https://host:443", url);
-    const std::string scheme = Piece(parsed.get(), CURLUPART_SCHEME);
-    if (scheme == "https" || (scheme == "http" && IsLoopback(Piece(parsed.get(), CURLUPART_HOST)))) return std::nullopt;
+    const std::string scheme = Piece(curl, parsed.get(), CURLUPART_SCHEME);
+    if (scheme == "https" || (scheme == "http" && IsLoopback(Piece(curl, parsed.get(), CURLUPART_HOST))))
+        return std::nullopt;
     return fmt::format("'{}' must use https://; plain http:// is for this machine only", url);
 }
 

@@ -85,6 +85,9 @@ Window::Video::Video() {
     TuneSoftwareRenderer();
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // On X the context comes through GLX, SDL's default. Through EGL the window opened in 75 ms in place of 100, but
+    // the software rasteriser then sends each frame to the display without shared memory: at a stage the display took
+    // 28 % of a core in place of 3 %, and the game 100 % in place of 92 %.
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     // With no display SDL falls back on a driver that shows nothing.
     if (!started || SDL_GetCurrentVideoDriver() == std::string_view("offscreen")) {

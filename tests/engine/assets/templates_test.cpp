@@ -49,6 +49,36 @@ children:
     EXPECT_FALSE(Resources::Load("Test/Nothing"));
 }
 
+// "~Name" is the nearest object of that name: under the one that asks, else under its parent, and so on upwards.
+TEST_F(Templates, ANameAfterATildeIsTheNearestOfThatNameAndTwoAtOneDistanceAreAMistake) {
+    LoadScene(R"(
+children:
+  Near:
+    children:
+      Asker:
+        Probe: {other: ~Own}
+        Probe#2: {other: ~Sibling}
+        Probe#3: {other: ~Low}
+        Probe#4: {other: ~Far}
+        Probe#5: {other: ~Near}
+        children: {Own: {Probe: {label: own}}}
+      Sibling: {Probe: {label: sibling}, children: {Low: {Probe: {label: low near}}}}
+    Probe: {label: near}
+  Far: {Probe: {label: far}, children: {Low: {Probe: {label: low far}}}}
+)");
+    std::vector<std::string> labels;
+    for (const auto& asking : scene.Find("Near/Asker")->GetComponents<Probe>()) labels.push_back(asking->other->label);
+    EXPECT_THAT(labels, testing::ElementsAre("own", "sibling", "low near", "far", "near"));
+
+    Define("Test/Twins",
+           "children: {Left: {children: {Twin: {Probe: {}}}}, Right: {children: {Twin: {Probe: {}}}},\n"
+           "           Deep: {children: {Asker: {Probe: {other: ~Twin}}}}}");
+    EXPECT_THAT(
+        [] { Resources::Load("Test/Twins"); },
+        testing::ThrowsMessage<DocumentError>(testing::AllOf(
+            testing::HasSubstr("~Twin could be"), testing::HasSubstr("Left/Twin"), testing::HasSubstr("Right/Twin"))));
+}
+
 TEST_F(Templates, MistakesNameTheirFileAndLine) {
     Define("Test/Base", "params: {size: 1}");
     const std::pair<const char*, const char*> cases[] = {
