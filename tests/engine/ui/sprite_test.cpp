@@ -1,7 +1,6 @@
 #include "engine/ui/sprite.h"
 
 #include <gtest/gtest.h>
-#include <malloc.h>
 
 #include <cstddef>
 #include <filesystem>
@@ -9,22 +8,10 @@
 #include "engine/assets/content.h"
 #include "engine/render/bitmap.h"
 #include "platform/files.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-#endif
+#include "support/heap_in_use.h"
 
 namespace lantern {
 namespace {
-
-std::ptrdiff_t HeapInUse() {
-#if defined(__SANITIZE_ADDRESS__)
-    return static_cast<std::ptrdiff_t>(__sanitizer_get_current_allocated_bytes());
-#else
-    const struct mallinfo2 info = mallinfo2();
-    return static_cast<std::ptrdiff_t>(info.uordblks + info.hblkhd);
-#endif
-}
 
 class SpriteTest : public testing::Test {
 protected:
