@@ -114,7 +114,7 @@ private:
 void Unpack(Documents& into) {
     const std::string bytes = Content::Read(kDocumentsFile).value_or("");
     for (Unpacker unpacker(bytes); !unpacker.AtEnd();) {
-        const auto [place, added] = into.try_emplace(unpacker.Text());
+        const auto place = into.try_emplace(unpacker.Text()).first;
         if (place->second) {
             unpacker.SkipNode();
         } else {
