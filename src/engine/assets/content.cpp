@@ -11,7 +11,8 @@ namespace lantern {
 namespace {
 
 namespace fs = std::filesystem;
-using Documents = std::map<std::string, Document, std::less<>>;
+/// Every packed document by its path; none for one that was taken, until it is asked for again.
+using Documents = std::map<std::string, std::optional<Document>, std::less<>>;
 
 constexpr std::string_view kDocumentsFile = "documents.bin";
 
@@ -85,6 +86,14 @@ public:
         return document;
     }
 
+    void SkipNode() {
+        Number();
+        Number();
+        Take(Number());
+        Take(Number());
+        for (std::uint32_t left = Number(); left > 0; --left) SkipNode();
+    }
+
 private:
     std::string_view Take(std::size_t size) {
         if (size > rest_.size()) throw Error("{}/{} is damaged; build again", Content::Root(), kDocumentsFile);
@@ -100,15 +109,27 @@ private:
     std::string_view rest_;
 };
 
-const Documents& AllDocuments() {
-    if (documents) return *documents;
+/// Reads the packed file into every document of `into` that has none, and adds those that it does not know. The
+/// documents that are there stay where they are.
+void Unpack(Documents& into) {
     const std::string bytes = Content::Read(kDocumentsFile).value_or("");
-    Documents loaded;
     for (Unpacker unpacker(bytes); !unpacker.AtEnd();) {
-        const std::string path = unpacker.Text();
-        loaded[path] = unpacker.Node(Document::InternFileName(fmt::format("content/{}.yaml", path)));
+        const auto place = into.try_emplace(unpacker.Text()).first;
+        if (place->second) {
+            unpacker.SkipNode();
+        } else {
+            place->second = unpacker.Node(Document::InternFileName(fmt::format("content/{}.yaml", place->first)));
+        }
     }
-    return documents.emplace(std::move(loaded));
+}
+
+Documents& AllDocuments() {
+    if (!documents) Unpack(documents.emplace());
+    return *documents;
+}
+
+std::string FolderPrefix(std::string_view folder) {
+    return fs::path(folder) / "";
 }
 
 }  // namespace
@@ -141,12 +162,27 @@ std::vector<std::string> Content::List(std::string_view folder) {
 }
 
 const Document* Content::FindDocument(std::string_view path) {
-    const auto found = AllDocuments().find(path);
-    return found == AllDocuments().end() ? nullptr : &found->second;
+    Documents& all = AllDocuments();
+    const auto found = all.find(path);
+    if (found == all.end()) return nullptr;
+    if (!found->second) Unpack(all);
+    return &*found->second;
+}
+
+std::map<std::string, Document, std::less<>> Content::TakeDocuments(std::string_view folder) {
+    const std::string prefix = FolderPrefix(folder);
+    Documents& all = AllDocuments();
+    const auto below = [&](const auto& entry) { return entry.first.starts_with(prefix); };
+    if (std::ranges::any_of(all, [&](const auto& entry) { return below(entry) && !entry.second; })) Unpack(all);
+    std::map<std::string, Document, std::less<>> taken;
+    for (auto& entry : all) {
+        if (below(entry)) taken.emplace(entry.first, *std::exchange(entry.second, std::nullopt));
+    }
+    return taken;
 }
 
 std::vector<std::string> Content::ListDocuments(std::string_view folder) {
-    const std::string prefix = fs::path(folder) / "";
+    const std::string prefix = FolderPrefix(folder);
     std::vector<std::string> paths;
     for (const auto& [path, document] : AllDocuments()) {
         if (path.starts_with(prefix)) paths.push_back(path);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,9 @@ public:
 
     /// A YAML source by its path without the ending, such as "models/warrior"; none when it is missing.
     static const Document* FindDocument(std::string_view path);
+    /// The YAML sources below `folder`, for the caller to keep for as long as it needs them. The content keeps none of
+    /// them, but reads them again when they are asked for.
+    static std::map<std::string, Document, std::less<>> TakeDocuments(std::string_view folder);
     /// The paths of the YAML sources below `folder`, sorted.
     static std::vector<std::string> ListDocuments(std::string_view folder);
 

@@ -7,6 +7,8 @@
 namespace lantern {
 namespace {
 
+constexpr std::string_view kScenes = "Scenes/";
+
 struct Templates {
     TemplateLibrary library;
     std::map<std::string, Ref<GameObject>, std::less<>> built;
@@ -33,6 +35,7 @@ void Open(const Document& description) {
 
 Ref<GameObject> Resources::Load(std::string_view path) {
     auto& [library, built] = Current();
+    if (path.starts_with(kScenes)) library.HoldScenes();
     if (const auto found = built.find(path); found != built.end() && found->second) return found->second;
     if (!library.Has(path)) return nullptr;
 
@@ -51,15 +54,24 @@ Ref<GameObject> Resources::Load(std::string_view path) {
 }
 
 std::vector<std::string> Resources::List(std::string_view prefix) {
-    return Current().library.List(prefix);
+    TemplateLibrary& library = Current().library;
+    if (kScenes.starts_with(prefix) || prefix.starts_with(kScenes)) library.HoldScenes();
+    return library.List(prefix);
 }
 
 void Resources::LoadScene(std::string_view name) {
-    Open(Current().library.Flatten(ScenePath(name)));
+    TemplateLibrary& library = Current().library;
+    library.HoldScenes();
+    const Document scene = library.Flatten(ScenePath(name));
+    // A scene by its name is the whole of what is played, and no template builds on a scene.
+    library.LetGoOfScenes();
+    Open(scene);
 }
 
 void Resources::LoadScene(const Document& scene) {
-    Open(Current().library.Flatten(scene));
+    TemplateLibrary& library = Current().library;
+    library.HoldScenes();
+    Open(library.Flatten(scene));
 }
 
 void Resources::Define(std::string_view path, Document definition) {

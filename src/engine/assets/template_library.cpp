@@ -7,6 +7,7 @@ namespace lantern {
 namespace {
 
 constexpr int kDeepestInheritance = 40;
+constexpr std::string_view kScenes = "Scenes/";
 
 bool IsDirective(std::string_view key) {
     return key == "extends" || key == "with" || key == "params" || key == "repeat" || key == "each";
@@ -48,25 +49,45 @@ TemplateLibrary::TemplateLibrary() {
     if (const Document* theme = Content::FindDocument("theme")) {
         for (const Document& entry : theme->Members()) theme_.Bind(entry.key, theme_.Fill(entry));
     }
-    for (const auto& [folder, prefix] : {std::pair{"templates/", ""}, {"scenes/", "Scenes/"}, {"models/", "Models/"}}) {
-        for (const std::string& path : Content::ListDocuments(folder)) {
-            AddFile(prefix + path.substr(std::string_view(folder).size()), *Content::FindDocument(path));
-        }
-    }
+    const auto addFolder = [this](std::string_view folder, std::string_view prefix) {
+        for (const std::string& path : Content::ListDocuments(folder))
+            AddFile(fmt::format("{}{}", prefix, path.substr(folder.size())), *Content::FindDocument(path));
+    };
+    addFolder("templates/", "");
+    HoldScenes();
+    addFolder("models/", "Models/");
 }
 
-void TemplateLibrary::AddFile(const std::string& path, const Document& file) {
+void TemplateLibrary::HoldScenes() {
+    if (scenesHeld_) return;
+    scenes_ = Content::TakeDocuments("scenes");
+    for (const auto& [path, file] : scenes_) {
+        AddFile(fmt::format("{}{}", kScenes, path.substr(std::string_view("scenes/").size())), file, &fromScenes_);
+    }
+    scenesHeld_ = true;
+}
+
+void TemplateLibrary::LetGoOfScenes() {
+    for (const std::string& path : fromScenes_) definitions_.erase(path);
+    fromScenes_.clear();
+    scenes_.clear();
+    scenesHeld_ = false;
+}
+
+void TemplateLibrary::AddFile(const std::string& path, const Document& file, std::vector<std::string>* added) {
     const Document* several = file.Find("templates");
-    if (!several) return Add(path, {&file, Variables(&theme_)});
+    if (!several) return Add(path, {&file, Variables(&theme_)}, added);
     if (file.children.size() > 1) several->Fail("`templates` must be the only key of its file");
     for (const Document& entry : several->Members()) {
-        for (const Variables& variables : theme_.Repetitions(entry)) Add(variables.FillKey(entry), {&entry, variables});
+        for (const Variables& variables : theme_.Repetitions(entry))
+            Add(variables.FillKey(entry), {&entry, variables}, added);
     }
 }
 
-void TemplateLibrary::Add(const std::string& path, Definition definition) {
-    const auto [place, added] = definitions_.try_emplace(path, definition);
-    if (!added) definition.source->Fail(fmt::format("{} is also defined in {}", path, *place->second.source->file));
+void TemplateLibrary::Add(const std::string& path, Definition definition, std::vector<std::string>* added) {
+    const auto [place, isNew] = definitions_.try_emplace(path, definition);
+    if (!isNew) definition.source->Fail(fmt::format("{} is also defined in {}", path, *place->second.source->file));
+    if (added) added->push_back(path);
 }
 
 void TemplateLibrary::Define(std::string_view path, Document definition) {

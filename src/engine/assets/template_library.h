@@ -19,6 +19,11 @@ public:
     TemplateLibrary& operator=(const TemplateLibrary&) = delete;
 
     void Define(std::string_view path, Document definition);
+
+    /// Scenes are flattened once, when they are opened, so their sources need not be kept after that. Once let go,
+    /// the scenes are not defined until they are held again, which reads them again.
+    void HoldScenes();
+    void LetGoOfScenes();
     bool Has(std::string_view path) const { return definitions_.contains(path); }
     std::vector<std::string> List(std::string_view prefix) const;
 
@@ -32,8 +37,9 @@ private:
         Variables variables;
     };
 
-    void AddFile(const std::string& path, const Document& file);
-    void Add(const std::string& path, Definition definition);
+    /// The paths defined are added to `added`, if given.
+    void AddFile(const std::string& path, const Document& file, std::vector<std::string>* added = nullptr);
+    void Add(const std::string& path, Definition definition, std::vector<std::string>* added);
 
     Document Apply(const Definition& definition, const Document& arguments, int depth) const;
     Document FlattenObject(const Document& source, const Variables& variables, int depth) const;
@@ -43,6 +49,10 @@ private:
     Variables theme_;
     std::map<std::string, Definition, std::less<>> definitions_;
     std::list<Document> defined_;
+    std::map<std::string, Document, std::less<>> scenes_;
+    bool scenesHeld_ = false;
+    /// What the held scenes define.
+    std::vector<std::string> fromScenes_;
 };
 
 }  // namespace lantern

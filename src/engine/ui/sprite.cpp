@@ -12,7 +12,9 @@ namespace lantern {
 
 struct Sprite::Data {
     std::string path;
-    std::string bytes;
+    /// The file is read again each time the picture is rasterised, rather than kept: most of the sprites of a folder
+    /// are never drawn, and a drawn one is rasterised only once at each size.
+    std::string file;
     bool isSvg = false;
     Vec2 size;
     float border = 0;
@@ -44,14 +46,16 @@ Sprite Sprite::Load(std::string_view path) {
     static std::map<std::string, Data, std::less<>> loaded;
     auto found = loaded.find(path);
     if (found == loaded.end()) {
-        const auto svg = Content::Read(fmt::format("{}{}.svg", kFolder, path));
-        const auto bytes = svg ? svg : Content::Read(fmt::format("{}{}.png", kFolder, path));
+        const std::string svgFile = fmt::format("{}{}.svg", kFolder, path);
+        const auto svg = Content::Read(svgFile);
+        const std::string file = svg ? svgFile : fmt::format("{}{}.png", kFolder, path);
+        const auto bytes = svg ? svg : Content::Read(file);
         if (!bytes) return {};
         const Vec2 size = svg ? Vec2(RootAttribute(*svg, "width"), RootAttribute(*svg, "height")) : PngSize(*bytes);
         if (size.x <= 0 || size.y <= 0)
             throw Error("content/{}{}.svg:1: the picture needs a width and a height", kFolder, path);
         const float border = svg ? RootAttribute(*svg, "data-border") : 0;
-        found = loaded.emplace(path, Data{std::string(path), *bytes, svg.has_value(), size, border}).first;
+        found = loaded.emplace(path, Data{std::string(path), file, svg.has_value(), size, border}).first;
     }
     Sprite sprite;
     sprite.data_ = &found->second;
@@ -87,7 +91,9 @@ float Sprite::Border() const {
 }
 
 Bitmap Sprite::Rasterise(int width) const {
-    SDL_RWops* stream = SDL_RWFromConstMem(data_->bytes.data(), static_cast<int>(data_->bytes.size()));
+    const auto bytes = Content::Read(data_->file);
+    if (!bytes) throw Error("content/{} cannot be read", data_->file);
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
     SDL_Surface* surface = data_->isSvg ? IMG_LoadSizedSVG_RW(stream, width, 0) : IMG_LoadPNG_RW(stream);
     SDL_RWclose(stream);
     if (!surface) throw Error("content/art/{} is not a picture: {}", data_->path, SDL_GetError());

@@ -12,7 +12,7 @@ struct Bitmap;
 struct Document;
 
 /// Names a picture of `content/art`: an SVG, or a PNG that the build rendered. Two sprites of one path
-/// are equal. The picture is not decoded until it is drawn.
+/// are equal. The picture is read and decoded only when it is drawn.
 class Sprite {
 public:
     Sprite() = default;

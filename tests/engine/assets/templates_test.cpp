@@ -1,5 +1,7 @@
 #include "engine/assets/content.h"
 #include "engine/assets/resources.h"
+#include "engine/assets/template_library.h"
+#include "support/heap_in_use.h"
 #include "support/probe.h"
 #include "support/scene_test.h"
 
@@ -105,6 +107,53 @@ TEST_F(Templates, MistakesNameTheirFileAndLine) {
         EXPECT_THAT(load, testing::ThrowsMessage<DocumentError>(
                               testing::StartsWith(std::string("Test/Broken.yaml:2: ") + complaint)));
     }
+}
+
+std::string Written(const Document& document) {
+    std::string text =
+        fmt::format("{}:{}:{}={}{{", static_cast<int>(document.kind), document.line, document.key, document.text);
+    for (const Document& child : document.children) text += Written(child) + ",";
+    return text + "}";
+}
+
+// The game's scene is flattened once, and its sources, a megabyte or so, would otherwise stay for as long as it runs.
+TEST(TemplateLibraryTest, ScenesLetGoReadAgainTheSameAndStayApartFromAnotherLibrarys) {
+    constexpr std::string_view kScene = "Scenes/hud/TopBar";
+    auto first = std::make_unique<TemplateLibrary>();
+    const std::string flattened = Written(first->Flatten(kScene));
+    const std::ptrdiff_t holding = HeapInUse();
+    first->LetGoOfScenes();
+    EXPECT_GT(holding - HeapInUse(), 512 << 10);
+    EXPECT_FALSE(first->Has(kScene));
+    EXPECT_TRUE(first->Has("Prefabs/UI/QuestList"));
+
+    // Held by another library while the first takes them again and lets them go for good.
+    const TemplateLibrary second;
+    first->HoldScenes();
+    EXPECT_EQ(Written(first->Flatten(kScene)), flattened);
+    first.reset();
+    EXPECT_EQ(Written(second.Flatten(kScene)), flattened);
+}
+
+TEST_F(Templates, AScenePlayedByItsNameLeavesTheOthersToBeFoundAgain) {
+    Define("Scenes/Test/Panel", "Probe: {number: 3}");
+    Define("Scenes/Test/Stage", "children: {Panel: {extends: Scenes/Test/Panel}}");
+    Resources::LoadScene("Test/Stage");
+    EXPECT_EQ(At<Probe>("Panel").number, 3);
+    EXPECT_THAT(Resources::List("Scenes/hud/"), testing::Contains("Scenes/hud/TopBar"));
+    EXPECT_TRUE(Resources::Load("Scenes/Test/Panel"));
+}
+
+TEST(Content, KeepsNoneOfTheDocumentsThatItHandsOverAndReadsThemAgain) {
+    Content::SetRoot(Content::Root());
+    ASSERT_TRUE(Content::FindDocument("theme"));
+    const std::ptrdiff_t everyDocument = HeapInUse();
+    Content::TakeDocuments("scenes").clear();
+    EXPECT_GT(everyDocument - HeapInUse(), 512 << 10);
+    EXPECT_THAT(Content::ListDocuments("scenes"), testing::Contains("scenes/hud/TopBar"));
+    ASSERT_TRUE(Content::FindDocument("scenes/hud/TopBar"));
+    EXPECT_EQ(Content::FindDocument("scenes/hud/TopBar")->file,
+              Document::InternFileName("content/scenes/hud/TopBar.yaml"));
 }
 
 TEST(Content, PathsCannotLeaveTheFolder) {

@@ -54,6 +54,25 @@ parts:
     EXPECT_EQ(mesh.colors.at(0), (Color{0.5F, 0, 0, 1}));
 }
 
+// The halls of the dungeons and the scenery of the title and of the stages are each described in many places: models
+// read alike are one, with one blueprint and one set of meshes, and a model described otherwise is one of its own.
+TEST(ModelTest, ModelsReadAlikeAreOneForAsLongAsOneLives) {
+    const std::string hall = "{box: [4, 1, 4], repeat: 3, step: [0, 1, 0], scatter: [1, 0, 1]}";
+    std::weak_ptr<const void> key;
+    {
+        const Model first = Read(hall);
+        key = first.KeyOf(MeshDetail::Fine);
+        EXPECT_EQ(Model::FromDocument(Document::ParseYaml("\n\n" + hall, "elsewhere.yaml")).KeyOf(MeshDetail::Fine),
+                  key.lock());
+        for (const char* other : {"{box: [4, 1, 4], repeat: 3, step: [0, 1, 0], scatter: [1, 0, 2]}",
+                                  "{box: [4, 1, 4]}", "{parts: {box: [4, 1, 4]}}"}) {
+            EXPECT_NE(Read(other).KeyOf(MeshDetail::Fine), key.lock()) << other;
+        }
+    }
+    EXPECT_TRUE(key.expired());
+    EXPECT_FALSE(Read(hall).Joints().empty());
+}
+
 TEST(ModelTest, MistakesNameTheirLine) {
     for (const char* part : {"{spere: 1}", "{sphere: 1, color: hair}", "{on: Head}", "girl/Nothing",
                              "{tube: [[0, 0, 0, 1]]}", "{box: [1, 2]}", "{joint: Twice, repeat: 2}"}) {

@@ -1,7 +1,7 @@
 #include "engine/render/gl/gl_objects.h"
 
 #include <GLES2/gl2ext.h>
-#include <GLES3/gl31.h>
+#include <GLES3/gl32.h>
 
 #include <cstring>
 #include <numeric>
@@ -61,6 +61,14 @@ bool Offers(const char* extension) {
     return false;
 }
 
+bool CopiesImages() {
+    GLint major = 0;
+    GLint minor = 0;
+    glGetIntegerv(GL_MAJOR_VERSION, &major);
+    glGetIntegerv(GL_MINOR_VERSION, &minor);
+    return major > 3 || (major == 3 && minor >= 2);
+}
+
 /// Whether a target of blue-first colour can be drawn into: a driver may offer such textures only to draw from.
 bool CanDrawBlueFirst() {
     GLint earlierTarget = 0;
@@ -101,6 +109,14 @@ void GlTexture::Update(int x, int y, int width, int height, const void* rgba) {
 }
 
 void GlTexture::CopyTo(const GlTexture& target, int width, int height) const {
+    // A copy of the texels themselves, where the driver offers it: copying through a target draws, and a driver without
+    // a graphics card then builds and keeps the code of a program for it.
+    static const bool copiesImages = CopiesImages();
+    if (copiesImages) {
+        glCopyImageSubData(name_, GL_TEXTURE_2D, 0, 0, 0, 0, target.name_, GL_TEXTURE_2D, 0, 0, 0, 0, width, height, 1);
+        target.Bind();
+        return;
+    }
     GLint earlierSource = 0;
     glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &earlierSource);
     const GlName source = Generate<glGenFramebuffers, glDeleteFramebuffers>();

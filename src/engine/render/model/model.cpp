@@ -1,5 +1,9 @@
 #include "engine/render/model/model.h"
 
+#include <map>
+#include <mutex>
+
+#include "engine/core/document.h"
 #include "engine/render/mesh.h"
 #include "engine/render/model/blueprint.h"
 
@@ -16,9 +20,35 @@ float StrayOf(MeshDetail detail) {
     return kStrays.at(static_cast<std::size_t>(detail));
 }
 
+namespace {
+
+/// Everything that a blueprint is read from, and nothing of where it was written.
+void Describe(const Document& document, std::string& description) {
+    fmt::format_to(std::back_inserter(description), "{} {}:{}{}:{}{}[", static_cast<int>(document.kind),
+                   document.key.size(), document.key, document.text.size(), document.text, document.children.size());
+    for (const Document& child : document.children) Describe(child, description);
+    description += ']';
+}
+
+}  // namespace
+
 Model Model::FromDocument(const Document& source) {
+    // Many objects describe the same model, such as every dungeon's hall and the scenery of the title and of the
+    // stages, and a model keeps its blueprint and the meshes cut from it for as long as it lives: those read alike are
+    // one model. Only the living ones are remembered.
+    static std::mutex guard;
+    static std::map<std::string, std::weak_ptr<Data>, std::less<>> living;
+    std::string description;
+    Describe(source, description);
     Model model;
+    const std::scoped_lock lock(guard);
+    std::erase_if(living, [](const auto& entry) { return entry.second.expired(); });
+    if (const auto found = living.find(description); found != living.end()) {
+        model.data_ = found->second.lock();
+        return model;
+    }
     model.data_ = std::make_shared<Data>(Data{Blueprint::Read(source)});
+    living.emplace(std::move(description), model.data_);
     return model;
 }
 
