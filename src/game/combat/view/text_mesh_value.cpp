@@ -3,6 +3,9 @@
 #include <bit>
 #include <cstring>
 #include <type_traits>
+#ifdef __SSE__
+#include <xmmintrin.h>
+#endif
 
 #include "engine/animation/animation.h"
 #include "engine/assets/resources.h"
@@ -50,6 +53,16 @@ Lanes Most(Lanes first, Lanes second) {
 
 Lanes Every(float value) {
     return Lanes{value, value, value, value};
+}
+
+/// The lengths that overlap, and zero for the others, not-a-number as well. One step where the processor has it.
+Lanes Overlapping(Lanes lengths) {
+#ifdef __SSE__
+    // The greater of each length and zero, or the zero where they cannot be compared.
+    return _mm_max_ps(lengths, __m128{});
+#else
+    return lengths > 0 ? lengths : Lanes{};
+#endif
 }
 
 /// Each number where its lane of the mask is set, and nothing elsewhere.
@@ -149,8 +162,9 @@ void TextMeshValue::Awake() {
 void TextMeshValue::OnEnable() {
     despawnTime = lifeTime;
     spawnedAt_ = Time::Now();
-    // No obstacle until it is filled.
+    // No obstacle until it is filled, though it may be taken again in the frame in which the others last saw it.
     textMesh->text.clear();
+    seen_.now = -1;
 }
 
 void TextMeshValue::SetDamage(double value, bool isCritical) {
@@ -226,7 +240,7 @@ TextMeshValue::Track TextMeshValue::TrackFor(const Path& path, float together, V
 
 void TextMeshValue::LookAgain(double now, std::uint64_t fit, float together) const {
     if (seen_.now != now || seen_.fit != fit) {
-        seen_ = {.now = now, .fit = fit, .size = RestSize(), .path = CurrentPath()};
+        seen_ = {.now = now, .fit = fit, .empty = textMesh->text.empty(), .size = RestSize(), .path = CurrentPath()};
     }
     if (seen_.reachFor != together)
         std::tie(seen_.reach, seen_.reachFor) = std::pair(seen_.path.Reach(together, seen_.size), together);
@@ -234,7 +248,7 @@ void TextMeshValue::LookAgain(double now, std::uint64_t fit, float together) con
 
 void TextMeshValue::KeepTrack(float together) const {
     seen_.trackFor = together;
-    seen_.kept = {TrackFor(seen_.path, together, seen_.size), true};
+    seen_.kept = {true, TrackFor(seen_.path, together, seen_.size)};
     for (const Rect& then : seen_.kept.track) seen_.kept.tame = seen_.kept.tame && Tame(EdgesOf(then));
 }
 
@@ -273,8 +287,9 @@ void TextMeshValue::MakeRoom() {
     // the height of the fifth line in the lanes of one vector, the heights of the first four lines in another.
     const Lanes sideways{columns[0], columns[1], columns[2], lines[4]};
     const Lanes lowLines{lines[0], lines[1], lines[2], lines[3]};
-    // Apart rather than in an array, so that they stay in registers. The last lane of each is not a place.
-    Lanes line0{}, line1{}, line2{}, line3{}, line4{};
+    // The sums of the first four lines in each column, then those of the fifth line, whose last lane is not a place.
+    // Apart rather than in an array, so that they stay in registers.
+    Lanes column0{}, column1{}, column2{}, line4{};
     Track mine;
     float mineFor = -1;
     // The edges of every place at each moment of its own track, worked out once for all the others: right and left
@@ -297,23 +312,24 @@ void TextMeshValue::MakeRoom() {
                                  Most(mineThen.low, __builtin_shufflevector(edges, edges, 0, 0, 0, 1));
             const Lanes up = Least(mineThen.tops, __builtin_shufflevector(edges, edges, 3, 3, 3, 3)) -
                              Most(mineThen.bottoms, __builtin_shufflevector(edges, edges, 1, 1, 1, 1));
+            // Each place's overlap is its line's height times its column's width, a product of the same two numbers
+            // whichever of them comes first; four products a column, as the four lines' heights lie in one vector.
             if constexpr (kCareful) {
                 const LaneMask wide = across > 0;
-                const auto add = [&](Lanes& line, Lanes heights, int lane) {
-                    line += Only(across * Every(heights[lane]), wide & (LaneMask{} + ~(heights <= 0)[lane]));
+                const LaneMask high = ~(up <= 0);
+                const auto add = [&](Lanes& column, int lane) {
+                    column += Only(up * Every(across[lane]), high & (LaneMask{} + wide[lane]));
                 };
-                add(line0, up, 0);
-                add(line1, up, 1);
-                add(line2, up, 2);
-                add(line3, up, 3);
-                add(line4, across, 3);
+                add(column0, 0);
+                add(column1, 1);
+                add(column2, 2);
+                line4 += Only(across * Every(across[3]), wide & (LaneMask{} + ~(across <= 0)[3]));
             } else {
-                const Lanes widths = Only(across, across > 0);
-                const Lanes heights = Only(up, up > 0);
-                line0 += widths * __builtin_shufflevector(heights, heights, 0, 0, 0, 0);
-                line1 += widths * __builtin_shufflevector(heights, heights, 1, 1, 1, 1);
-                line2 += widths * __builtin_shufflevector(heights, heights, 2, 2, 2, 2);
-                line3 += widths * __builtin_shufflevector(heights, heights, 3, 3, 3, 3);
+                const Lanes widths = Overlapping(across);
+                const Lanes heights = Overlapping(up);
+                column0 += heights * __builtin_shufflevector(widths, widths, 0, 0, 0, 0);
+                column1 += heights * __builtin_shufflevector(widths, widths, 1, 1, 1, 1);
+                column2 += heights * __builtin_shufflevector(widths, widths, 2, 2, 2, 2);
                 line4 += widths * __builtin_shufflevector(widths, widths, 3, 3, 3, 3);
             }
         }
@@ -323,9 +339,8 @@ void TextMeshValue::MakeRoom() {
         const auto* text = static_cast<const TextMeshValue*>(spawned.Target());
         if (!text || text == this) continue;
         const float together = std::min(myLeft, left(*text));
-        // The box first, which the text holds itself: an empty one is seen as small as it is and passed over too.
         const Seen& seen = text->SeenBy(now, fit, together);
-        if (anyPlace.Intersect(seen.reach).IsEmpty() || text->textMesh->text.empty()) continue;
+        if (anyPlace.Intersect(seen.reach).IsEmpty() || seen.empty) continue;
         // Texts spawned together last equally long, and stand next to each other in the pool.
         if (together != mineFor) {
             std::tie(mine, mineFor) = std::pair(TrackFor(path, together, size), together);
@@ -345,7 +360,7 @@ void TextMeshValue::MakeRoom() {
                     mineTame && Tame(places.high) && Tame(places.low) && Tame(places.tops) && Tame(places.bottoms);
             }
         }
-        const auto& [theirs, theirsTame] = text->TrackSeenBy(together);
+        const auto& [theirsTame, theirs] = text->TrackSeenBy(together);
         if (mineTame && theirsTame) {
             addOverlaps(std::false_type{}, theirs);
         } else {
@@ -353,9 +368,10 @@ void TextMeshValue::MakeRoom() {
         }
     }
     std::array<std::array<float, kAside.size()>, kLines> covered{};
-    const std::array byLine{line0, line1, line2, line3, line4};
-    for (int line = 0; line < kLines; ++line) {
-        for (std::size_t column = 0; column < kAside.size(); ++column) covered[line][column] = byLine[line][column];
+    const std::array byColumn{column0, column1, column2};
+    for (std::size_t column = 0; column < kAside.size(); ++column) {
+        for (int line = 0; line < kLines - 1; ++line) covered[line][column] = byColumn[column][line];
+        covered[kLines - 1][column] = line4[column];
     }
     // The HUD's pieces over the battlefield stay where they are for the whole rise.
     for (const Rect& area : KeepTextsClear::Areas()) {
