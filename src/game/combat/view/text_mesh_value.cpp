@@ -334,9 +334,23 @@ void TextMeshValue::MakeRoom() {
             }
         }
     };
-    for (const auto& spawned : Pool().Spawned()) {
-        // The pool of this class holds nothing else.
-        const auto* text = static_cast<const TextMeshValue*>(spawned.Target());
+    const auto& spawnedTexts = Pool().Spawned();
+    // The pool of this class holds nothing else.
+    const auto textAt = [&](std::size_t index) {
+        return static_cast<const TextMeshValue*>(spawnedTexts[index].Target());
+    };
+    for (std::size_t index = 0; index < spawnedTexts.size(); ++index) {
+        // A crowd's texts lie all over memory, and comparing one with a near text takes long enough for the next ones
+        // to be fetched meanwhile: the reference to the one after next, and what the others read of the next.
+        if (index + 2 < spawnedTexts.size()) __builtin_prefetch(spawnedTexts[index + 2].Identity());
+        if (const auto* next = index + 1 < spawnedTexts.size() ? textAt(index + 1) : nullptr) {
+            __builtin_prefetch(&next->lifeTime);
+            // A line of the memory's caches on the processors that the game runs on.
+            constexpr std::size_t kLine = 64;
+            for (std::size_t line = 0; line < sizeof next->seen_; line += kLine)
+                __builtin_prefetch(reinterpret_cast<const char*>(&next->seen_) + line);
+        }
+        const auto* text = textAt(index);
         if (!text || text == this) continue;
         const float together = std::min(myLeft, left(*text));
         const Seen& seen = text->SeenBy(now, fit, together);
