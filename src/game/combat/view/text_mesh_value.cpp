@@ -3,8 +3,8 @@
 #include <bit>
 #include <cstring>
 #include <type_traits>
-#ifdef __SSE__
-#include <xmmintrin.h>
+#ifdef __SSE2__
+#include <emmintrin.h>
 #endif
 
 #include "engine/animation/animation.h"
@@ -57,11 +57,22 @@ Lanes Every(float value) {
 
 /// The lengths that overlap, and zero for the others, not-a-number as well. One step where the processor has it.
 Lanes Overlapping(Lanes lengths) {
-#ifdef __SSE__
+#ifdef __SSE2__
     // The greater of each length and zero, or the zero where they cannot be compared.
     return _mm_max_ps(lengths, __m128{});
 #else
     return lengths > 0 ? lengths : Lanes{};
+#endif
+}
+
+/// The numbers of the lanes named, in that order. Where the processor can shuffle into another register, in one step
+/// rather than a copy and a shuffle.
+template <int kFirst, int kSecond, int kThird, int kFourth>
+Lanes Spread(Lanes values) {
+#ifdef __SSE2__
+    return _mm_castsi128_ps(_mm_shuffle_epi32(_mm_castps_si128(values), _MM_SHUFFLE(kFourth, kThird, kSecond, kFirst)));
+#else
+    return __builtin_shufflevector(values, values, kFirst, kSecond, kThird, kFourth);
 #endif
 }
 
@@ -308,10 +319,10 @@ void TextMeshValue::MakeRoom() {
             const Places& mineThen = myPlaces[moment];
             const Lanes edges = EdgesOf(theirs[moment]);
             // The three widths and the fifth line's height, then the four heights.
-            const Lanes across = Least(mineThen.high, __builtin_shufflevector(edges, edges, 2, 2, 2, 3)) -
-                                 Most(mineThen.low, __builtin_shufflevector(edges, edges, 0, 0, 0, 1));
-            const Lanes up = Least(mineThen.tops, __builtin_shufflevector(edges, edges, 3, 3, 3, 3)) -
-                             Most(mineThen.bottoms, __builtin_shufflevector(edges, edges, 1, 1, 1, 1));
+            const Lanes across =
+                Least(mineThen.high, Spread<2, 2, 2, 3>(edges)) - Most(mineThen.low, Spread<0, 0, 0, 1>(edges));
+            const Lanes up =
+                Least(mineThen.tops, Spread<3, 3, 3, 3>(edges)) - Most(mineThen.bottoms, Spread<1, 1, 1, 1>(edges));
             // Each place's overlap is its line's height times its column's width, a product of the same two numbers
             // whichever of them comes first; four products a column, as the four lines' heights lie in one vector.
             if constexpr (kCareful) {
@@ -327,10 +338,10 @@ void TextMeshValue::MakeRoom() {
             } else {
                 const Lanes widths = Overlapping(across);
                 const Lanes heights = Overlapping(up);
-                column0 += heights * __builtin_shufflevector(widths, widths, 0, 0, 0, 0);
-                column1 += heights * __builtin_shufflevector(widths, widths, 1, 1, 1, 1);
-                column2 += heights * __builtin_shufflevector(widths, widths, 2, 2, 2, 2);
-                line4 += widths * __builtin_shufflevector(widths, widths, 3, 3, 3, 3);
+                column0 += heights * Spread<0, 0, 0, 0>(widths);
+                column1 += heights * Spread<1, 1, 1, 1>(widths);
+                column2 += heights * Spread<2, 2, 2, 2>(widths);
+                line4 += widths * Spread<3, 3, 3, 3>(widths);
             }
         }
     };
