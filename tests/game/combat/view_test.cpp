@@ -180,6 +180,21 @@ TEST_F(CombatViewTest, TextsTakenAgainFromThePoolInTheSameFrameAreSeenWhereTheyS
     EXPECT_LT(glm::distance(Vec2(spawned[3]->Owner().Position()), OnScreen({-3, 2, 0})), 0.01F);
 }
 
+TEST_F(CombatViewTest, ATextTakenAgainInTheSameFrameIsInNobodysWayUntilItIsFilled) {
+    const auto word = [&] { TextMeshValue::ShowWord(*Body(foe), "흡수", TextMeshValue::kGreen); };
+    // The second moves aside from the first, which then goes back to the pool and is taken again at once.
+    word();
+    const auto first = TextMeshValue::Pool().Spawned().at(0).As<TextMeshValue>();
+    word();
+    first->End();
+    ASSERT_EQ(TextMeshValue::SpawnOver(TextMeshValue::Type::Value, *Body(foe)), first);
+    word();
+    const auto& spawned = TextMeshValue::Pool().Spawned();
+    ASSERT_EQ(spawned.size(), 3U);
+    EXPECT_GT(glm::distance(Vec2(spawned[0]->Owner().Position()), OnScreen({-3, 2, 0})), 1);
+    EXPECT_LT(glm::distance(Vec2(spawned[2]->Owner().Position()), OnScreen({-3, 2, 0})), 0.01F);
+}
+
 TEST_F(CombatViewTest, FloatingTextsKeepOutOfThePiecesOfTheHudOverTheBattlefield) {
     // A plaque just above the foe and to its right, into which its numbers would rise.
     const Vec2 head = OnScreen({-3, 1.3F, 0});

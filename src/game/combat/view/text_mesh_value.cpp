@@ -3,6 +3,9 @@
 #include <bit>
 #include <cstring>
 #include <type_traits>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "engine/animation/animation.h"
 #include "engine/assets/resources.h"
@@ -50,6 +53,27 @@ Lanes Most(Lanes first, Lanes second) {
 
 Lanes Every(float value) {
     return Lanes{value, value, value, value};
+}
+
+/// The lengths that overlap, and zero for the others, not-a-number as well. One step where the processor has it.
+Lanes Overlapping(Lanes lengths) {
+#ifdef __SSE2__
+    // The greater of each length and zero, or the zero where they cannot be compared.
+    return _mm_max_ps(lengths, __m128{});
+#else
+    return lengths > 0 ? lengths : Lanes{};
+#endif
+}
+
+/// The numbers of the lanes named, in that order. Where the processor can shuffle into another register, in one step
+/// rather than a copy and a shuffle.
+template <int kFirst, int kSecond, int kThird, int kFourth>
+Lanes Spread(Lanes values) {
+#ifdef __SSE2__
+    return _mm_castsi128_ps(_mm_shuffle_epi32(_mm_castps_si128(values), _MM_SHUFFLE(kFourth, kThird, kSecond, kFirst)));
+#else
+    return __builtin_shufflevector(values, values, kFirst, kSecond, kThird, kFourth);
+#endif
 }
 
 /// Each number where its lane of the mask is set, and nothing elsewhere.
@@ -149,8 +173,9 @@ void TextMeshValue::Awake() {
 void TextMeshValue::OnEnable() {
     despawnTime = lifeTime;
     spawnedAt_ = Time::Now();
-    // No obstacle until it is filled.
+    // No obstacle until it is filled, though it may be taken again in the frame in which the others last saw it.
     textMesh->text.clear();
+    seen_.now = -1;
 }
 
 void TextMeshValue::SetDamage(double value, bool isCritical) {
@@ -226,7 +251,7 @@ TextMeshValue::Track TextMeshValue::TrackFor(const Path& path, float together, V
 
 void TextMeshValue::LookAgain(double now, std::uint64_t fit, float together) const {
     if (seen_.now != now || seen_.fit != fit) {
-        seen_ = {.now = now, .fit = fit, .size = RestSize(), .path = CurrentPath()};
+        seen_ = {.now = now, .fit = fit, .empty = textMesh->text.empty(), .size = RestSize(), .path = CurrentPath()};
     }
     if (seen_.reachFor != together)
         std::tie(seen_.reach, seen_.reachFor) = std::pair(seen_.path.Reach(together, seen_.size), together);
@@ -234,7 +259,7 @@ void TextMeshValue::LookAgain(double now, std::uint64_t fit, float together) con
 
 void TextMeshValue::KeepTrack(float together) const {
     seen_.trackFor = together;
-    seen_.kept = {TrackFor(seen_.path, together, seen_.size), true};
+    seen_.kept = {true, TrackFor(seen_.path, together, seen_.size)};
     for (const Rect& then : seen_.kept.track) seen_.kept.tame = seen_.kept.tame && Tame(EdgesOf(then));
 }
 
@@ -273,8 +298,9 @@ void TextMeshValue::MakeRoom() {
     // the height of the fifth line in the lanes of one vector, the heights of the first four lines in another.
     const Lanes sideways{columns[0], columns[1], columns[2], lines[4]};
     const Lanes lowLines{lines[0], lines[1], lines[2], lines[3]};
-    // Apart rather than in an array, so that they stay in registers. The last lane of each is not a place.
-    Lanes line0{}, line1{}, line2{}, line3{}, line4{};
+    // The sums of the first four lines in each column, then those of the fifth line, whose last lane is not a place.
+    // Apart rather than in an array, so that they stay in registers.
+    Lanes column0{}, column1{}, column2{}, line4{};
     Track mine;
     float mineFor = -1;
     // The edges of every place at each moment of its own track, worked out once for all the others: right and left
@@ -293,39 +319,53 @@ void TextMeshValue::MakeRoom() {
             const Places& mineThen = myPlaces[moment];
             const Lanes edges = EdgesOf(theirs[moment]);
             // The three widths and the fifth line's height, then the four heights.
-            const Lanes across = Least(mineThen.high, __builtin_shufflevector(edges, edges, 2, 2, 2, 3)) -
-                                 Most(mineThen.low, __builtin_shufflevector(edges, edges, 0, 0, 0, 1));
-            const Lanes up = Least(mineThen.tops, __builtin_shufflevector(edges, edges, 3, 3, 3, 3)) -
-                             Most(mineThen.bottoms, __builtin_shufflevector(edges, edges, 1, 1, 1, 1));
+            const Lanes across =
+                Least(mineThen.high, Spread<2, 2, 2, 3>(edges)) - Most(mineThen.low, Spread<0, 0, 0, 1>(edges));
+            const Lanes up =
+                Least(mineThen.tops, Spread<3, 3, 3, 3>(edges)) - Most(mineThen.bottoms, Spread<1, 1, 1, 1>(edges));
+            // Each place's overlap is its line's height times its column's width, a product of the same two numbers
+            // whichever of them comes first; four products a column, as the four lines' heights lie in one vector.
             if constexpr (kCareful) {
                 const LaneMask wide = across > 0;
-                const auto add = [&](Lanes& line, Lanes heights, int lane) {
-                    line += Only(across * Every(heights[lane]), wide & (LaneMask{} + ~(heights <= 0)[lane]));
+                const LaneMask high = ~(up <= 0);
+                const auto add = [&](Lanes& column, int lane) {
+                    column += Only(up * Every(across[lane]), high & (LaneMask{} + wide[lane]));
                 };
-                add(line0, up, 0);
-                add(line1, up, 1);
-                add(line2, up, 2);
-                add(line3, up, 3);
-                add(line4, across, 3);
+                add(column0, 0);
+                add(column1, 1);
+                add(column2, 2);
+                line4 += Only(across * Every(across[3]), wide & (LaneMask{} + ~(across <= 0)[3]));
             } else {
-                const Lanes widths = Only(across, across > 0);
-                const Lanes heights = Only(up, up > 0);
-                line0 += widths * __builtin_shufflevector(heights, heights, 0, 0, 0, 0);
-                line1 += widths * __builtin_shufflevector(heights, heights, 1, 1, 1, 1);
-                line2 += widths * __builtin_shufflevector(heights, heights, 2, 2, 2, 2);
-                line3 += widths * __builtin_shufflevector(heights, heights, 3, 3, 3, 3);
-                line4 += widths * __builtin_shufflevector(widths, widths, 3, 3, 3, 3);
+                const Lanes widths = Overlapping(across);
+                const Lanes heights = Overlapping(up);
+                column0 += heights * Spread<0, 0, 0, 0>(widths);
+                column1 += heights * Spread<1, 1, 1, 1>(widths);
+                column2 += heights * Spread<2, 2, 2, 2>(widths);
+                line4 += widths * Spread<3, 3, 3, 3>(widths);
             }
         }
     };
-    for (const auto& spawned : Pool().Spawned()) {
-        // The pool of this class holds nothing else.
-        const auto* text = static_cast<const TextMeshValue*>(spawned.Target());
+    const auto& spawnedTexts = Pool().Spawned();
+    // The pool of this class holds nothing else.
+    const auto textAt = [&](std::size_t index) {
+        return static_cast<const TextMeshValue*>(spawnedTexts[index].Target());
+    };
+    for (std::size_t index = 0; index < spawnedTexts.size(); ++index) {
+        // A crowd's texts lie all over memory, and comparing one with a near text takes long enough for the next ones
+        // to be fetched meanwhile: the reference to the one after next, and what the others read of the next.
+        if (index + 2 < spawnedTexts.size()) __builtin_prefetch(spawnedTexts[index + 2].Identity());
+        if (const auto* next = index + 1 < spawnedTexts.size() ? textAt(index + 1) : nullptr) {
+            __builtin_prefetch(&next->lifeTime);
+            // A line of the memory's caches on the processors that the game runs on.
+            constexpr std::size_t kLine = 64;
+            for (std::size_t line = 0; line < sizeof next->seen_; line += kLine)
+                __builtin_prefetch(reinterpret_cast<const char*>(&next->seen_) + line);
+        }
+        const auto* text = textAt(index);
         if (!text || text == this) continue;
         const float together = std::min(myLeft, left(*text));
-        // The box first, which the text holds itself: an empty one is seen as small as it is and passed over too.
         const Seen& seen = text->SeenBy(now, fit, together);
-        if (anyPlace.Intersect(seen.reach).IsEmpty() || text->textMesh->text.empty()) continue;
+        if (anyPlace.Intersect(seen.reach).IsEmpty() || seen.empty) continue;
         // Texts spawned together last equally long, and stand next to each other in the pool.
         if (together != mineFor) {
             std::tie(mine, mineFor) = std::pair(TrackFor(path, together, size), together);
@@ -345,7 +385,7 @@ void TextMeshValue::MakeRoom() {
                     mineTame && Tame(places.high) && Tame(places.low) && Tame(places.tops) && Tame(places.bottoms);
             }
         }
-        const auto& [theirs, theirsTame] = text->TrackSeenBy(together);
+        const auto& [theirsTame, theirs] = text->TrackSeenBy(together);
         if (mineTame && theirsTame) {
             addOverlaps(std::false_type{}, theirs);
         } else {
@@ -353,9 +393,10 @@ void TextMeshValue::MakeRoom() {
         }
     }
     std::array<std::array<float, kAside.size()>, kLines> covered{};
-    const std::array byLine{line0, line1, line2, line3, line4};
-    for (int line = 0; line < kLines; ++line) {
-        for (std::size_t column = 0; column < kAside.size(); ++column) covered[line][column] = byLine[line][column];
+    const std::array byColumn{column0, column1, column2};
+    for (std::size_t column = 0; column < kAside.size(); ++column) {
+        for (int line = 0; line < kLines - 1; ++line) covered[line][column] = byColumn[column][line];
+        covered[kLines - 1][column] = line4[column];
     }
     // The HUD's pieces over the battlefield stay where they are for the whole rise.
     for (const Rect& area : KeepTextsClear::Areas()) {

@@ -73,19 +73,23 @@ private:
     /// How the texts placed after it in the same frame see it: kept from the first of them until it is placed again,
     /// since a text only moves when it is spawned and placed, and the text camera only when the screen changes.
     struct Seen {
-        // First what every other text looks at, then what those near enough to be compared do.
+        // First what every other text looks at, then what those near enough to be compared do, all of it side by
+        // side: a crowd's texts lie all over memory, and each new one reads this of every other. What it was worked
+        // out from comes last.
         double now = -1;
         std::uint64_t fit = 0;
         float reachFor = -1;
-        Rect reach;
         float trackFor = -1;
-        Vec2 size{0};
-        Path path;
+        Rect reach;
+        /// Not filled yet, so in nobody's way, whatever its box says.
+        bool empty = true;
         struct Kept {
-            Track track;
             /// Whether every edge lies well inside the largest number.
             bool tame = false;
+            Track track;
         } kept;
+        Vec2 size{0};
+        Path path;
     };
     /// Asked for every pair of texts, so only what is not kept yet is worked out out of line.
     const Seen& SeenBy(double now, std::uint64_t fit, float together) const {
