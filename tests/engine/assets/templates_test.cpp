@@ -144,6 +144,20 @@ TEST_F(Templates, AScenePlayedByItsNameLeavesTheOthersToBeFoundAgain) {
     EXPECT_TRUE(Resources::Load("Scenes/Test/Panel"));
 }
 
+// A scene defined in place of a packed one stays in its place, whether the packed scenes are held or let go then.
+TEST_F(Templates, ScenesDefinedInPlaceOfPackedOnesOutliveThePackedBeingLetGo) {
+    Define("Scenes/hud/TopBar", "Probe: {number: 1}");
+    Define("Scenes/Test/Stage", "children: {Bar: {extends: Scenes/hud/TopBar}}");
+    Resources::LoadScene("Test/Stage");
+    EXPECT_EQ(At<Probe>("Bar").number, 1);
+    Define("Scenes/modes/StageBar", "Probe: {number: 2}");
+    for (const auto& [path, number] : {std::pair{"Scenes/hud/TopBar", 1}, {"Scenes/modes/StageBar", 2}}) {
+        const auto probe = Resources::Load<Probe>(path);
+        ASSERT_TRUE(probe) << path;
+        EXPECT_EQ(probe->number, number) << path;
+    }
+}
+
 TEST(Content, KeepsNoneOfTheDocumentsThatItHandsOverAndReadsThemAgain) {
     Content::SetRoot(Content::Root());
     ASSERT_TRUE(Content::FindDocument("theme"));
