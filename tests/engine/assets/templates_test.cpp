@@ -1,6 +1,9 @@
+#include <filesystem>
+
 #include "engine/assets/content.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/template_library.h"
+#include "platform/files.h"
 #include "support/heap_in_use.h"
 #include "support/probe.h"
 #include "support/scene_test.h"
@@ -168,6 +171,37 @@ TEST(Content, KeepsNoneOfTheDocumentsThatItHandsOverAndReadsThemAgain) {
     ASSERT_TRUE(Content::FindDocument("scenes/hud/TopBar"));
     EXPECT_EQ(Content::FindDocument("scenes/hud/TopBar")->file,
               Document::InternFileName("content/scenes/hud/TopBar.yaml"));
+}
+
+// The packed file is read again for the documents that were taken, and a build may have changed it meanwhile.
+TEST(Content, ADocumentGoneFromThePackedFileOrADamagedFileIsNeverHandedOut) {
+    const TemporaryFolder folder;
+    const struct RootGivenBack {
+        ~RootGivenBack() { Content::SetRoot(""); }
+    } givenBack;
+    const std::string source = folder.Path() + "/source";
+    const std::string packed = folder.Path() + "/packed";
+    std::filesystem::create_directories(source + "/scenes");
+    WriteFileAtomically(source + "/scenes/Kept.yaml", "kept: 1");
+    WriteFileAtomically(source + "/scenes/Gone.yaml", "gone: 1");
+    Content::PackDocuments(source, packed);
+    Content::SetRoot(packed);
+    EXPECT_EQ(Content::TakeDocuments("scenes").size(), 2U);
+    std::filesystem::remove(source + "/scenes/Gone.yaml");
+    Content::PackDocuments(source, packed);
+    EXPECT_EQ(Content::FindDocument("scenes/Gone"), nullptr);
+    ASSERT_TRUE(Content::FindDocument("scenes/Kept"));
+    EXPECT_THAT(Content::TakeDocuments("scenes"), testing::ElementsAre(testing::Key("scenes/Kept")));
+
+    // A file cut short says so each time that it is read, rather than leaving what was read of it as all there is.
+    const std::string whole = ReadFile(packed + "/documents.bin");
+    WriteFileAtomically(packed + "/documents.bin", whole.substr(0, whole.size() - 2));
+    Content::SetRoot(packed);
+    for (int time = 0; time < 2; ++time) {
+        EXPECT_THAT([] { Content::FindDocument("scenes/Kept"); },
+                    testing::ThrowsMessage<Error>(testing::HasSubstr("is damaged")))
+            << time;
+    }
 }
 
 TEST(Content, PathsCannotLeaveTheFolder) {
