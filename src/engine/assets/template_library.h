@@ -19,6 +19,7 @@ public:
     TemplateLibrary(const TemplateLibrary&) = delete;
     TemplateLibrary& operator=(const TemplateLibrary&) = delete;
 
+    /// Takes the place of whatever `path` held, a packed scene as well, for as long as the library lives.
     void Define(std::string_view path, Document definition);
 
     /// Scenes are flattened once, when they are opened, so their sources need not be kept after that. Once let go,
