@@ -109,22 +109,31 @@ private:
     std::string_view rest_;
 };
 
-/// Reads the packed file into every document of `into` that has none, and adds those that it does not know. The
-/// documents that are there stay where they are.
+/// Reads the packed file into every document of `into` that has none, and adds those that it does not know; those that
+/// it no longer holds, since a build changed it meanwhile, are gone. The documents that are there stay where they are.
+/// Nothing changes where the file is damaged.
 void Unpack(Documents& into) {
     const std::string bytes = Content::Read(kDocumentsFile).value_or("");
+    Documents read;
     for (Unpacker unpacker(bytes); !unpacker.AtEnd();) {
-        const auto place = into.try_emplace(unpacker.Text()).first;
-        if (place->second) {
+        std::string path = unpacker.Text();
+        if (const auto kept = into.find(path); kept != into.end() && kept->second) {
             unpacker.SkipNode();
-        } else {
-            place->second = unpacker.Node(Document::InternFileName(fmt::format("content/{}.yaml", place->first)));
+            continue;
         }
+        const std::string* file = Document::InternFileName(fmt::format("content/{}.yaml", path));
+        read.emplace(std::move(path), unpacker.Node(file));
     }
+    std::erase_if(into, [](const auto& entry) { return !entry.second; });
+    into.merge(read);
 }
 
 Documents& AllDocuments() {
-    if (!documents) Unpack(documents.emplace());
+    if (!documents) {
+        Documents read;
+        Unpack(read);
+        documents = std::move(read);
+    }
     return *documents;
 }
 
@@ -163,10 +172,12 @@ std::vector<std::string> Content::List(std::string_view folder) {
 
 const Document* Content::FindDocument(std::string_view path) {
     Documents& all = AllDocuments();
-    const auto found = all.find(path);
-    if (found == all.end()) return nullptr;
-    if (!found->second) Unpack(all);
-    return &*found->second;
+    auto found = all.find(path);
+    if (found != all.end() && !found->second) {
+        Unpack(all);
+        found = all.find(path);
+    }
+    return found == all.end() ? nullptr : &*found->second;
 }
 
 std::map<std::string, Document, std::less<>> Content::TakeDocuments(std::string_view folder) {

@@ -26,7 +26,9 @@ public:
     /// The files below `folder`, sorted, as paths from the root.
     static std::vector<std::string> List(std::string_view folder);
 
-    /// A YAML source by its path without the ending, such as "models/warrior"; none when it is missing.
+    /// A YAML source by its path without the ending, such as "models/warrior"; none when it is missing. It lasts until
+    /// its folder is taken by `TakeDocuments`, which every new template library does with the scenes, or the root
+    /// changes: keep no scene's source found here across either.
     static const Document* FindDocument(std::string_view path);
     /// The YAML sources below `folder`, for the caller to keep for as long as it needs them. The content keeps none of
     /// them, but reads them again when they are asked for.

@@ -62,7 +62,7 @@ void TemplateLibrary::HoldScenes() {
     if (scenesHeld_) return;
     scenes_ = Content::TakeDocuments("scenes");
     for (const auto& [path, file] : scenes_) {
-        AddFile(fmt::format("{}{}", kScenes, path.substr(std::string_view("scenes/").size())), file, &fromScenes_);
+        AddFile(fmt::format("{}{}", kScenes, path.substr(std::string_view("scenes/").size())), file, Origin::Scenes);
     }
     scenesHeld_ = true;
 }
@@ -74,25 +74,31 @@ void TemplateLibrary::LetGoOfScenes() {
     scenesHeld_ = false;
 }
 
-void TemplateLibrary::AddFile(const std::string& path, const Document& file, std::vector<std::string>* added) {
+void TemplateLibrary::AddFile(const std::string& path, const Document& file, Origin origin) {
     const Document* several = file.Find("templates");
-    if (!several) return Add(path, {&file, Variables(&theme_)}, added);
+    if (!several) return Add(path, {&file, Variables(&theme_)}, origin);
     if (file.children.size() > 1) several->Fail("`templates` must be the only key of its file");
     for (const Document& entry : several->Members()) {
         for (const Variables& variables : theme_.Repetitions(entry))
-            Add(variables.FillKey(entry), {&entry, variables}, added);
+            Add(variables.FillKey(entry), {&entry, variables}, origin);
     }
 }
 
-void TemplateLibrary::Add(const std::string& path, Definition definition, std::vector<std::string>* added) {
+void TemplateLibrary::Add(const std::string& path, Definition definition, Origin origin) {
+    // A scene defined in place of a packed one keeps its place when the packed scenes are held again or let go.
+    if (origin == Origin::Scenes && definedPaths_.contains(path)) return;
     const auto [place, isNew] = definitions_.try_emplace(path, definition);
     if (!isNew) definition.source->Fail(fmt::format("{} is also defined in {}", path, *place->second.source->file));
-    if (added) added->push_back(path);
+    if (origin == Origin::Scenes) fromScenes_.push_back(path);
+    if (origin == Origin::Defined) {
+        std::erase(fromScenes_, path);
+        definedPaths_.insert(path);
+    }
 }
 
 void TemplateLibrary::Define(std::string_view path, Document definition) {
     definitions_.erase(std::string(path));
-    AddFile(std::string(path), defined_.emplace_back(std::move(definition)));
+    AddFile(std::string(path), defined_.emplace_back(std::move(definition)), Origin::Defined);
 }
 
 std::vector<std::string> TemplateLibrary::List(std::string_view prefix) const {

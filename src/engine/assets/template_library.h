@@ -2,6 +2,7 @@
 
 #include <list>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,7 @@ public:
     TemplateLibrary(const TemplateLibrary&) = delete;
     TemplateLibrary& operator=(const TemplateLibrary&) = delete;
 
+    /// Takes the place of whatever `path` held, a packed scene as well, for as long as the library lives.
     void Define(std::string_view path, Document definition);
 
     /// Scenes are flattened once, when they are opened, so their sources need not be kept after that. Once let go,
@@ -37,9 +39,11 @@ private:
         Variables variables;
     };
 
-    /// The paths defined are added to `added`, if given.
-    void AddFile(const std::string& path, const Document& file, std::vector<std::string>* added = nullptr);
-    void Add(const std::string& path, Definition definition, std::vector<std::string>* added);
+    /// Where a definition comes from: the packed templates and models, the packed scenes, or `Define`.
+    enum class Origin { Packed, Scenes, Defined };
+
+    void AddFile(const std::string& path, const Document& file, Origin origin = Origin::Packed);
+    void Add(const std::string& path, Definition definition, Origin origin);
 
     Document Apply(const Definition& definition, const Document& arguments, int depth) const;
     Document FlattenObject(const Document& source, const Variables& variables, int depth) const;
@@ -51,8 +55,9 @@ private:
     std::list<Document> defined_;
     std::map<std::string, Document, std::less<>> scenes_;
     bool scenesHeld_ = false;
-    /// What the held scenes define.
+    /// What the held scenes define, but for what `Define` put in its place.
     std::vector<std::string> fromScenes_;
+    std::set<std::string, std::less<>> definedPaths_;
 };
 
 }  // namespace lantern

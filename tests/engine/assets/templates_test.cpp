@@ -1,6 +1,9 @@
+#include <filesystem>
+
 #include "engine/assets/content.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/template_library.h"
+#include "platform/files.h"
 #include "support/heap_in_use.h"
 #include "support/probe.h"
 #include "support/scene_test.h"
@@ -144,6 +147,20 @@ TEST_F(Templates, AScenePlayedByItsNameLeavesTheOthersToBeFoundAgain) {
     EXPECT_TRUE(Resources::Load("Scenes/Test/Panel"));
 }
 
+// A scene defined in place of a packed one stays in its place, whether the packed scenes are held or let go then.
+TEST_F(Templates, ScenesDefinedInPlaceOfPackedOnesOutliveThePackedBeingLetGo) {
+    Define("Scenes/hud/TopBar", "Probe: {number: 1}");
+    Define("Scenes/Test/Stage", "children: {Bar: {extends: Scenes/hud/TopBar}}");
+    Resources::LoadScene("Test/Stage");
+    EXPECT_EQ(At<Probe>("Bar").number, 1);
+    Define("Scenes/modes/StageBar", "Probe: {number: 2}");
+    for (const auto& [path, number] : {std::pair{"Scenes/hud/TopBar", 1}, {"Scenes/modes/StageBar", 2}}) {
+        const auto probe = Resources::Load<Probe>(path);
+        ASSERT_TRUE(probe) << path;
+        EXPECT_EQ(probe->number, number) << path;
+    }
+}
+
 TEST(Content, KeepsNoneOfTheDocumentsThatItHandsOverAndReadsThemAgain) {
     Content::SetRoot(Content::Root());
     ASSERT_TRUE(Content::FindDocument("theme"));
@@ -154,6 +171,37 @@ TEST(Content, KeepsNoneOfTheDocumentsThatItHandsOverAndReadsThemAgain) {
     ASSERT_TRUE(Content::FindDocument("scenes/hud/TopBar"));
     EXPECT_EQ(Content::FindDocument("scenes/hud/TopBar")->file,
               Document::InternFileName("content/scenes/hud/TopBar.yaml"));
+}
+
+// The packed file is read again for the documents that were taken, and a build may have changed it meanwhile.
+TEST(Content, ADocumentGoneFromThePackedFileOrADamagedFileIsNeverHandedOut) {
+    const TemporaryFolder folder;
+    const struct RootGivenBack {
+        ~RootGivenBack() { Content::SetRoot(""); }
+    } givenBack;
+    const std::string source = folder.Path() + "/source";
+    const std::string packed = folder.Path() + "/packed";
+    std::filesystem::create_directories(source + "/scenes");
+    WriteFileAtomically(source + "/scenes/Kept.yaml", "kept: 1");
+    WriteFileAtomically(source + "/scenes/Gone.yaml", "gone: 1");
+    Content::PackDocuments(source, packed);
+    Content::SetRoot(packed);
+    EXPECT_EQ(Content::TakeDocuments("scenes").size(), 2U);
+    std::filesystem::remove(source + "/scenes/Gone.yaml");
+    Content::PackDocuments(source, packed);
+    EXPECT_EQ(Content::FindDocument("scenes/Gone"), nullptr);
+    ASSERT_TRUE(Content::FindDocument("scenes/Kept"));
+    EXPECT_THAT(Content::TakeDocuments("scenes"), testing::ElementsAre(testing::Key("scenes/Kept")));
+
+    // A file cut short says so each time that it is read, rather than leaving what was read of it as all there is.
+    const std::string whole = ReadFile(packed + "/documents.bin");
+    WriteFileAtomically(packed + "/documents.bin", whole.substr(0, whole.size() - 2));
+    Content::SetRoot(packed);
+    for (int time = 0; time < 2; ++time) {
+        EXPECT_THAT([] { Content::FindDocument("scenes/Kept"); },
+                    testing::ThrowsMessage<Error>(testing::HasSubstr("is damaged")))
+            << time;
+    }
 }
 
 TEST(Content, PathsCannotLeaveTheFolder) {

@@ -61,12 +61,13 @@ bool Offers(const char* extension) {
     return false;
 }
 
-bool CopiesImages() {
+/// Whether the context is of GL ES 3.`minor` or later.
+bool OffersThree(int minor) {
     GLint major = 0;
-    GLint minor = 0;
+    GLint got = 0;
     glGetIntegerv(GL_MAJOR_VERSION, &major);
-    glGetIntegerv(GL_MINOR_VERSION, &minor);
-    return major > 3 || (major == 3 && minor >= 2);
+    glGetIntegerv(GL_MINOR_VERSION, &got);
+    return major > 3 || (major == 3 && got >= minor);
 }
 
 /// Whether a target of blue-first colour can be drawn into: a driver may offer such textures only to draw from.
@@ -111,7 +112,7 @@ void GlTexture::Update(int x, int y, int width, int height, const void* rgba) {
 void GlTexture::CopyTo(const GlTexture& target, int width, int height) const {
     // A copy of the texels themselves, where the driver offers it: copying through a target draws, and a driver without
     // a graphics card then builds and keeps the code of a program for it.
-    static const bool copiesImages = CopiesImages();
+    static const bool copiesImages = OffersThree(2);
     if (copiesImages) {
         glCopyImageSubData(name_, GL_TEXTURE_2D, 0, 0, 0, 0, target.name_, GL_TEXTURE_2D, 0, 0, 0, 0, width, height, 1);
         target.Bind();
@@ -148,11 +149,7 @@ GlStageProgram::GlStageProgram(GLenum stage, std::string_view source) : name_(0,
 }
 
 bool GlPipeline::Offered() {
-    GLint major = 0;
-    GLint minor = 0;
-    glGetIntegerv(GL_MAJOR_VERSION, &major);
-    glGetIntegerv(GL_MINOR_VERSION, &minor);
-    return major > 3 || (major == 3 && minor >= 1);
+    return OffersThree(1);
 }
 
 GlPipeline::GlPipeline(std::shared_ptr<const GlStageProgram> vertex, std::shared_ptr<const GlStageProgram> fragment)
