@@ -148,6 +148,10 @@ void TemplateLibrary::PackScenes() {
         Content::PackedScene& scene = scenes[path];
         scene.description = library.Flatten(path, scene.sources);
     }
+    // A scene that another is made of, as the game's is of its interface, is only ever opened as a part.
+    std::set<std::string, std::less<>> parts;
+    for (const auto& [path, scene] : scenes) parts.insert(scene.sources.begin() + 1, scene.sources.end());
+    std::erase_if(scenes, [&](const auto& entry) { return parts.contains(entry.first); });
     Content::PackScenes(scenes);
 }
 

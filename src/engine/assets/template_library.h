@@ -39,8 +39,9 @@ public:
     /// The scene at `path` as it was flattened when the content was packed; none where the content holds none, or
     /// where `Define` took the place of anything that it was flattened from.
     std::optional<Document> PackedScene(std::string_view path) const;
-    /// Flattens each scene of the content, a file directly in its scenes folder, for `PackedScene`. A mistake in one
-    /// or in a template that it is made of throws, as it would when the scene is opened.
+    /// Flattens each scene of the content, a file directly in its scenes folder, for `PackedScene`, and keeps those
+    /// that no other is made of. A mistake in one or in a template that it is made of throws, as it would when the
+    /// scene is opened.
     static void PackScenes();
 
 private:
