@@ -71,7 +71,7 @@ children:
         children: {Own: {Probe: {label: own}}}
       Sibling: {Probe: {label: sibling}, children: {Low: {Probe: {label: low near}}}}
     Probe: {label: near}
-  Far: {Probe: {label: far}, children: {Low: {Probe: {label: low far}}}}
+  Far: {Probe: {label: far}, children: {Low: {Probe: {label: low far}}, Near: {Probe: {label: far near}}}}
 )");
     std::vector<std::string> labels;
     for (const auto& asking : scene.Find("Near/Asker")->GetComponents<Probe>()) labels.push_back(asking->other->label);
