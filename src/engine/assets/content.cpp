@@ -119,13 +119,12 @@ public:
         return document;
     }
 
-    void SkipNode(bool flat = false) {
+    void SkipNode() {
         Number();
         Number();
-        if (flat) Number();
         Take(Number());
         Take(Number());
-        for (std::uint32_t left = Number(); left > 0; --left) SkipNode(flat);
+        for (std::uint32_t left = Number(); left > 0; --left) SkipNode();
     }
 
     std::uint32_t Number() {
