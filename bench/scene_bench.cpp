@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include "engine/assets/content.h"
 #include "engine/assets/resources.h"
+#include "engine/assets/template_library.h"
 #include "engine/scene/game_time.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/scene.h"
@@ -50,6 +52,16 @@ void CloneFiftyObjects(benchmark::State& state) {
     }
 }
 BENCHMARK(CloneFiftyObjects)->Unit(benchmark::kMicrosecond);
+
+/// What the start does to have the game's scene described: flattening its sources, or reading it as it was packed.
+void DescribeTheGamesScene(benchmark::State& state, bool packed) {
+    for (auto _ : state) {
+        const TemplateLibrary library;
+        benchmark::DoNotOptimize(packed ? library.PackedScene("Scenes/Main") : library.Flatten("Scenes/Main"));
+    }
+}
+BENCHMARK_CAPTURE(DescribeTheGamesScene, Flattened, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DescribeTheGamesScene, Packed, true)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace lantern

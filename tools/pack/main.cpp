@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/assets/content.h"
+#include "engine/assets/template_library.h"
 #include "engine/core/crypto.h"
 #include "pack/table_source.h"
 #include "sound/synthesiser.h"
@@ -23,6 +24,7 @@ public:
     void Run() {
         Content::PackDocuments(source_, packed_);
         Content::SetRoot(packed_);
+        TemplateLibrary::PackScenes();
         PackArt();
         PackTables();
         PackSounds();

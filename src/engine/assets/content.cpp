@@ -15,9 +15,12 @@ namespace fs = std::filesystem;
 using Documents = std::map<std::string, std::optional<Document>, std::less<>>;
 
 constexpr std::string_view kDocumentsFile = "documents.bin";
+constexpr std::string_view kScenesFile = "scenes.bin";
 
 std::string root;
 std::optional<Documents> documents;
+/// What the documents last read were packed as; the packed scenes were flattened from the documents of one stamp.
+std::string documentsStamp;
 
 std::optional<std::string> ReadFile(const fs::path& path) {
     std::error_code ignored;
@@ -66,9 +69,26 @@ void Pack(std::string& out, const Document& document) {
     for (const Document& child : document.children) Pack(out, child);
 }
 
+/// A flattened scene's values come from many files, so each node names its own, by its place in a list.
+void PackFlat(std::string& out, const Document& document, std::map<const std::string*, std::size_t>& files) {
+    Pack(out, static_cast<std::size_t>(document.kind));
+    Pack(out, static_cast<std::size_t>(document.line));
+    Pack(out, files.try_emplace(document.file, files.size()).first->second);
+    Pack(out, document.key);
+    Pack(out, document.text);
+    Pack(out, document.children.size());
+    for (const Document& child : document.children) PackFlat(out, child, files);
+}
+
+void Write(std::string_view name, const std::string& bytes) {
+    const fs::path target = fs::path(Content::Root()) / name;
+    if (!(std::ofstream(target, std::ios::binary) << bytes << std::flush))
+        throw Error("{} cannot be written", target.string());
+}
+
 class Unpacker {
 public:
-    explicit Unpacker(std::string_view bytes) : rest_(bytes) {}
+    explicit Unpacker(std::string_view bytes, std::string_view name = kDocumentsFile) : rest_(bytes), name_(name) {}
 
     bool AtEnd() const { return rest_.empty(); }
     std::string Text() { return std::string(Take(Number())); }
@@ -86,6 +106,19 @@ public:
         return document;
     }
 
+    Document FlatNode(const std::vector<const std::string*>& files) {
+        Document document{.kind = static_cast<Document::Kind>(Number()), .line = static_cast<int>(Number())};
+        const std::uint32_t file = Number();
+        if (file >= files.size()) Damaged();
+        document.file = files[file];
+        document.key = Text();
+        document.text = Text();
+        const std::uint32_t count = Number();
+        document.children.reserve(std::min<std::size_t>(count, rest_.size()));
+        for (std::uint32_t left = count; left > 0; --left) document.children.push_back(FlatNode(files));
+        return document;
+    }
+
     void SkipNode() {
         Number();
         Number();
@@ -94,19 +127,22 @@ public:
         for (std::uint32_t left = Number(); left > 0; --left) SkipNode();
     }
 
-private:
-    std::string_view Take(std::size_t size) {
-        if (size > rest_.size()) throw Error("{}/{} is damaged; build again", Content::Root(), kDocumentsFile);
-        return std::exchange(rest_, rest_.substr(size)).substr(0, size);
-    }
-
     std::uint32_t Number() {
         std::uint32_t number = 0;
         std::memcpy(&number, Take(sizeof number).data(), sizeof number);
         return number;
     }
 
+private:
+    [[noreturn]] void Damaged() const { throw Error("{}/{} is damaged; build again", Content::Root(), name_); }
+
+    std::string_view Take(std::size_t size) {
+        if (size > rest_.size()) Damaged();
+        return std::exchange(rest_, rest_.substr(size)).substr(0, size);
+    }
+
     std::string_view rest_;
+    std::string_view name_;
 };
 
 /// Reads the packed file into every document of `into` that has none, and adds those that it does not know; those that
@@ -115,8 +151,14 @@ private:
 void Unpack(Documents& into) {
     const std::string bytes = Content::Read(kDocumentsFile).value_or("");
     Documents read;
+    std::string stamp;
     for (Unpacker unpacker(bytes); !unpacker.AtEnd();) {
         std::string path = unpacker.Text();
+        // The stamp comes last, under a path that no document has.
+        if (path.empty()) {
+            stamp = unpacker.Text();
+            continue;
+        }
         if (const auto kept = into.find(path); kept != into.end() && kept->second) {
             unpacker.SkipNode();
             continue;
@@ -126,6 +168,7 @@ void Unpack(Documents& into) {
     }
     std::erase_if(into, [](const auto& entry) { return !entry.second; });
     into.merge(read);
+    documentsStamp = std::move(stamp);
 }
 
 Documents& AllDocuments() {
@@ -210,10 +253,82 @@ void Content::PackDocuments(const std::string& sourceFolder, const std::string& 
         Pack(packed, fs::path(path).replace_extension().string());
         Pack(packed, Document::ParseYaml(*yaml, "content/" + path));
     }
+    Pack(packed, std::string());
+    Pack(packed, fmt::format("{:016x}", std::hash<std::string>()(packed)));
     fs::create_directories(packedFolder);
     const fs::path target = fs::path(packedFolder) / kDocumentsFile;
     if (!(std::ofstream(target, std::ios::binary) << packed << std::flush))
         throw Error("{} cannot be written", target.string());
+}
+
+void Content::PackScenes(const std::map<std::string, PackedScene, std::less<>>& scenes) {
+    AllDocuments();
+    std::map<const std::string*, std::size_t> files;
+    std::vector<std::pair<std::string, std::string>> entries;
+    for (const auto& [path, scene] : scenes) {
+        std::string& entry = entries.emplace_back(path, std::string()).second;
+        Pack(entry, scene.sources.size());
+        for (const std::string& source : scene.sources) Pack(entry, source);
+        PackFlat(entry, scene.description, files);
+    }
+    std::vector<const std::string*> names(files.size());
+    for (const auto& [name, place] : files) names[place] = name;
+
+    // The head says where each scene lies, so that a start reads only the one that it opens.
+    std::string head;
+    Pack(head, documentsStamp);
+    Pack(head, names.size());
+    for (const std::string* name : names) Pack(head, name ? *name : std::string());
+    Pack(head, entries.size());
+    std::size_t offset = 0;
+    for (const auto& [path, entry] : entries) {
+        Pack(head, path);
+        Pack(head, offset);
+        Pack(head, entry.size());
+        offset += entry.size();
+    }
+    std::string packed;
+    Pack(packed, head.size());
+    packed += head;
+    for (const auto& [path, entry] : entries) packed += entry;
+    Write(kScenesFile, packed);
+}
+
+std::optional<Content::PackedScene> Content::FindPackedScene(std::string_view path) {
+    AllDocuments();
+    std::ifstream file(Locate(kScenesFile), std::ios::binary);
+    if (documentsStamp.empty() || !file) return std::nullopt;
+    std::error_code failed;
+    const std::uintmax_t fileSize = fs::file_size(Locate(kScenesFile), failed);
+    const auto read = [&](std::uintmax_t size) {
+        std::string bytes(std::min(size, failed ? 0 : fileSize), '\0');
+        file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        bytes.resize(file ? bytes.size() : static_cast<std::size_t>(std::max<std::streamsize>(file.gcount(), 0)));
+        file.clear();
+        return bytes;
+    };
+    const std::string headSize = read(sizeof(std::uint32_t));
+    const std::string headBytes = read(Unpacker(headSize, kScenesFile).Number());
+    Unpacker head(headBytes, kScenesFile);
+    if (head.Text() != documentsStamp) return std::nullopt;
+    std::vector<const std::string*> files;
+    for (std::uint32_t left = head.Number(); left > 0; --left) {
+        const std::string name = head.Text();
+        files.push_back(name.empty() ? nullptr : Document::InternFileName(name));
+    }
+    for (std::uint32_t left = head.Number(); left > 0; --left) {
+        const bool wanted = head.Text() == path;
+        const std::uint32_t offset = head.Number();
+        const std::uint32_t size = head.Number();
+        if (!wanted) continue;
+        file.seekg(static_cast<std::streamoff>(sizeof(std::uint32_t) + headBytes.size() + offset));
+        const std::string bytes = read(size);
+        Unpacker entry(bytes, kScenesFile);
+        std::vector<std::string> sources;
+        for (std::uint32_t count = entry.Number(); count > 0; --count) sources.push_back(entry.Text());
+        return PackedScene{entry.FlatNode(files), std::move(sources)};
+    }
+    return std::nullopt;
 }
 
 }  // namespace lantern

@@ -38,6 +38,18 @@ public:
 
     /// Parses every YAML file below `sourceFolder` into the one file that `FindDocument` reads from.
     static void PackDocuments(const std::string& sourceFolder, const std::string& packedFolder);
+
+    /// A scene flattened when the content was packed, with the paths of the templates that it was flattened from,
+    /// itself first.
+    struct PackedScene {
+        Document description;
+        std::vector<std::string> sources;
+    };
+    /// Writes the flattened scenes beside the documents that `PackDocuments` last wrote to the root, for them only.
+    static void PackScenes(const std::map<std::string, PackedScene, std::less<>>& scenes);
+    /// The scene at `path`, such as "Scenes/Main", as it was packed; none when the content holds none for the
+    /// documents that it reads, as where they were packed by an older build or packed again without the scenes.
+    static std::optional<PackedScene> FindPackedScene(std::string_view path);
 };
 
 }  // namespace lantern

@@ -72,9 +72,11 @@ void ObjectBuilder::AddComponent(GameObject& object, const Document& description
     components_.emplace_back(&object.Attach(type, !enabled || enabled->AsBool()), &description);
 }
 
-void ObjectBuilder::ReadFields(Component& component, const Document& description) {
+void ObjectBuilder::ReadFields(Component& component, const Document& description, std::optional<NamedObjects>& named) {
     const RefResolver resolver = [&](const Document& source, TypeKey wanted) {
-        return FollowReference(source, wanted, component.Owner(), *top_);
+        // Made at the first reference: nothing is added below the top while the fields are read.
+        if (!named) named.emplace(*top_);
+        return FollowReference(source, wanted, component.Owner(), *top_, &*named);
     };
     for (const Document& member : description.Members()) {
         if (member.key == "enabled") continue;
@@ -85,7 +87,9 @@ void ObjectBuilder::ReadFields(Component& component, const Document& description
 }
 
 void ObjectBuilder::Wire() {
-    for (const auto& [component, description] : components_) ReadFields(*component, *description);
+    std::optional<NamedObjects> named;
+    for (const auto& [component, description] : components_) ReadFields(*component, *description, named);
+    named.reset();
     for (const auto& [component, description] : components_) {
         try {
             component->Validate();

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/assets/reference_path.h"
 #include "engine/core/document.h"
 #include "engine/scene/component.h"
 
@@ -30,7 +32,7 @@ private:
     void Populate(GameObject& object, const Document& description);
     void AddChildren(GameObject& parent, const Document& children);
     void AddComponent(GameObject& object, const Document& description);
-    void ReadFields(Component& component, const Document& description);
+    void ReadFields(Component& component, const Document& description, std::optional<NamedObjects>& named);
 
     const Document& description_;
     GameObject* top_ = nullptr;

@@ -21,13 +21,19 @@ GameObject* ParentWithin(GameObject& object, GameObject& top) {
     return object.Parent() ? object.Parent().Get() : &top;
 }
 
-GameObject* FindNearest(const Document& source, std::string_view name, GameObject& from, GameObject& top) {
+GameObject* FindNearest(const Document& source, std::string_view name, GameObject& from, GameObject& top,
+                        const NamedObjects* named) {
     Objects found;
     // Each wider circle leaves out the one inside it, which held nothing of that name: the title's 377 references
-    // visit 226,000 objects, where going through the inner circles again took 245,000.
+    // visit 226,000 objects, where going through the inner circles again took 245,000. With the objects by name at
+    // hand, a circle's are those below it, since the circle inside held none.
     const GameObject* searched = nullptr;
     for (GameObject* around = &from; around && found.empty(); around = ParentWithin(*around, top)) {
-        CollectNamed(*around, name, found, searched);
+        if (auto below = named ? named->Below(*around, name) : std::nullopt) {
+            found = std::move(*below);
+        } else {
+            CollectNamed(*around, name, found, searched);
+        }
         searched = around;
     }
     if (found.empty()) source.Fail(fmt::format("nothing is named \"{}\"", name));
@@ -55,7 +61,8 @@ Objects Step(const Objects& objects, std::string_view step, GameObject& top) {
     return next;
 }
 
-Objects FollowPath(const Document& source, std::string_view path, GameObject& from, GameObject& top) {
+Objects FollowPath(const Document& source, std::string_view path, GameObject& from, GameObject& top,
+                   const NamedObjects* named) {
     constexpr std::string_view kResource = "res:";
     if (path.starts_with(kResource)) {
         const auto other = Resources::Load(path.substr(kResource.size()));
@@ -64,16 +71,39 @@ Objects FollowPath(const Document& source, std::string_view path, GameObject& fr
     Objects objects{path.starts_with('/') ? &top : &from};
     for (const std::string_view step : Split(path, '/')) {
         const bool search = step.starts_with('~') && objects.size() == 1;
-        objects = search ? Objects{FindNearest(source, step.substr(1), *objects[0], top)} : Step(objects, step, top);
+        objects =
+            search ? Objects{FindNearest(source, step.substr(1), *objects[0], top, named)} : Step(objects, step, top);
     }
     return objects;
 }
 
 }  // namespace
 
-std::vector<RefBase> FollowReference(const Document& source, TypeKey wanted, GameObject& from, GameObject& top) {
+void NamedObjects::Add(GameObject& object) {
+    const int first = count_++;
+    byName_[object.name].emplace_back(first, &object);
+    for (const auto& child : object.ChildList()) Add(*child);
+    spans_.emplace(&object, std::pair(first, count_));
+}
+
+std::optional<std::vector<GameObject*>> NamedObjects::Below(const GameObject& around, std::string_view name) const {
+    const auto span = spans_.find(&around);
+    if (span == spans_.end()) return std::nullopt;
+    std::vector<GameObject*> below;
+    const auto named = byName_.find(name);
+    if (named == byName_.end()) return below;
+    const auto& [first, end] = span->second;
+    const auto place = [](const std::pair<int, GameObject*>& entry) { return entry.first; };
+    const auto begin = std::ranges::lower_bound(named->second, first, {}, place);
+    for (auto entry = begin; entry != named->second.end() && entry->first < end; ++entry)
+        below.push_back(entry->second);
+    return below;
+}
+
+std::vector<RefBase> FollowReference(const Document& source, TypeKey wanted, GameObject& from, GameObject& top,
+                                     const NamedObjects* named) {
     const auto parts = Split(source.AsString(), '#');
-    const Objects objects = FollowPath(source, parts[0], from, top);
+    const Objects objects = FollowPath(source, parts[0], from, top, named);
     if (objects.empty()) source.Fail(fmt::format("\"{}\" leads nowhere from {}", source.text, from.Path()));
 
     const std::string_view which = parts.size() > 1 ? parts[1] : "1";

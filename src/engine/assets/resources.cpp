@@ -62,10 +62,12 @@ std::vector<std::string> Resources::List(std::string_view prefix) {
 void Resources::LoadScene(std::string_view name) {
     TemplateLibrary& library = Current().library;
     library.HoldScenes();
-    const Document scene = library.Flatten(ScenePath(name));
+    const std::string path = ScenePath(name);
+    std::optional<Document> scene = library.PackedScene(path);
+    if (!scene) scene = library.Flatten(path);
     // A scene by its name is the whole of what is played, and no template builds on a scene.
     library.LetGoOfScenes();
-    Open(scene);
+    Open(*scene);
 }
 
 void Resources::LoadScene(const Document& scene) {

@@ -117,6 +117,44 @@ Document TemplateLibrary::Flatten(const Document& definition) const {
     return Apply({&definition, Variables(&theme_)}, {}, 0);
 }
 
+Document TemplateLibrary::Flatten(std::string_view path, std::vector<std::string>& sources) const {
+    sources = {std::string(path)};
+    sources_ = &sources;
+    try {
+        Document flattened = Flatten(path);
+        sources_ = nullptr;
+        return flattened;
+    } catch (...) {
+        sources_ = nullptr;
+        throw;
+    }
+}
+
+std::optional<Document> TemplateLibrary::PackedScene(std::string_view path) const {
+    std::optional<Content::PackedScene> packed = Content::FindPackedScene(path);
+    if (!packed ||
+        std::ranges::any_of(packed->sources, [&](const auto& source) { return definedPaths_.contains(source); }))
+        return std::nullopt;
+    return std::move(packed->description);
+}
+
+void TemplateLibrary::PackScenes() {
+    const TemplateLibrary library;
+    std::map<std::string, Content::PackedScene, std::less<>> scenes;
+    for (const auto& [file, source] : library.scenes_) {
+        const std::string_view name = std::string_view(file).substr(std::string_view("scenes/").size());
+        const std::string path = fmt::format("{}{}", kScenes, name);
+        if (name.find('/') != std::string_view::npos || !library.Has(path)) continue;
+        Content::PackedScene& scene = scenes[path];
+        scene.description = library.Flatten(path, scene.sources);
+    }
+    // A scene that another is made of, as the game's is of its interface, is only ever opened as a part.
+    std::set<std::string, std::less<>> parts;
+    for (const auto& [path, scene] : scenes) parts.insert(scene.sources.begin() + 1, scene.sources.end());
+    std::erase_if(scenes, [&](const auto& entry) { return parts.contains(entry.first); });
+    Content::PackScenes(scenes);
+}
+
 Document TemplateLibrary::Apply(const Definition& definition, const Document& arguments, int depth) const {
     const Document* params = definition.source->Find("params");
     for (const Document& argument : arguments.Members()) {
@@ -141,6 +179,7 @@ Document TemplateLibrary::FlattenObject(const Document& source, const Variables&
         const std::string path = variables.Fill(*extends).AsString();
         const auto base = definitions_.find(path);
         if (base == definitions_.end()) extends->Fail(fmt::format("there is no template \"{}\"", path));
+        if (sources_ && std::ranges::find(*sources_, path) == sources_->end()) sources_->push_back(path);
         if (depth > kDeepestInheritance) extends->Fail(fmt::format("\"{}\" contains itself", path));
         const Document* with = source.Find("with");
         object.children = Apply(base->second, with ? variables.Fill(*with) : Document(), depth + 1).children;

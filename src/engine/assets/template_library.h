@@ -2,6 +2,7 @@
 
 #include <list>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -32,6 +33,16 @@ public:
     /// The template at `path`, which must exist, with its default parameters.
     Document Flatten(std::string_view path) const;
     Document Flatten(const Document& definition) const;
+    /// The same, with the paths of the templates that went into it, itself first.
+    Document Flatten(std::string_view path, std::vector<std::string>& sources) const;
+
+    /// The scene at `path` as it was flattened when the content was packed; none where the content holds none, or
+    /// where `Define` took the place of anything that it was flattened from.
+    std::optional<Document> PackedScene(std::string_view path) const;
+    /// Flattens each scene of the content, a file directly in its scenes folder, for `PackedScene`, and keeps those
+    /// that no other is made of. A mistake in one or in a template that it is made of throws, as it would when the
+    /// scene is opened.
+    static void PackScenes();
 
 private:
     struct Definition {
@@ -58,6 +69,8 @@ private:
     /// What the held scenes define, but for what `Define` put in its place.
     std::vector<std::string> fromScenes_;
     std::set<std::string, std::less<>> definedPaths_;
+    /// Where `Flatten` notes the templates that it reads, while it is asked to.
+    mutable std::vector<std::string>* sources_ = nullptr;
 };
 
 }  // namespace lantern

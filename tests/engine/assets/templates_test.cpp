@@ -1,8 +1,10 @@
 #include <filesystem>
+#include <optional>
 
 #include "engine/assets/content.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/template_library.h"
+#include "engine/scene/scene.h"
 #include "platform/files.h"
 #include "support/heap_in_use.h"
 #include "support/probe.h"
@@ -69,7 +71,7 @@ children:
         children: {Own: {Probe: {label: own}}}
       Sibling: {Probe: {label: sibling}, children: {Low: {Probe: {label: low near}}}}
     Probe: {label: near}
-  Far: {Probe: {label: far}, children: {Low: {Probe: {label: low far}}}}
+  Far: {Probe: {label: far}, children: {Low: {Probe: {label: low far}}, Near: {Probe: {label: far near}}}}
 )");
     std::vector<std::string> labels;
     for (const auto& asking : scene.Find("Near/Asker")->GetComponents<Probe>()) labels.push_back(asking->other->label);
@@ -202,6 +204,134 @@ TEST(Content, ADocumentGoneFromThePackedFileOrADamagedFileIsNeverHandedOut) {
                     testing::ThrowsMessage<Error>(testing::HasSubstr("is damaged")))
             << time;
     }
+}
+
+std::string WrittenWithFiles(const Document& document) {
+    std::string text = fmt::format("{}:{}:{}:{}={}{{", document.file ? *document.file : "",
+                                   static_cast<int>(document.kind), document.line, document.key, document.text);
+    for (const Document& child : document.children) text += WrittenWithFiles(child) + ",";
+    return text + "}";
+}
+
+// What a start reads in place of flattening must be what flattening gives, to the file and line of every value.
+TEST(TemplateLibraryTest, EveryPackedSceneIsItsSourcesFlattened) {
+    Content::SetRoot(Content::Root());
+    const TemplateLibrary library;
+    std::vector<std::string> packed;
+    for (const std::string& file : Content::ListDocuments("scenes")) {
+        const std::string path = "Scenes/" + file.substr(std::string_view("scenes/").size());
+        const std::optional<Content::PackedScene> scene = Content::FindPackedScene(path);
+        if (!scene) continue;
+        packed.push_back(path);
+        std::vector<std::string> sources;
+        EXPECT_EQ(WrittenWithFiles(scene->description), WrittenWithFiles(library.Flatten(path, sources))) << path;
+        EXPECT_EQ(scene->sources, sources) << path;
+    }
+    EXPECT_THAT(packed, testing::IsSupersetOf({"Scenes/Main", "Scenes/Showcase"}));
+}
+
+/// A content folder of a scene built on two templates, one upon the other, packed as the build packs it.
+class PackedContent : public testing::Test {
+protected:
+    PackedContent() {
+        std::filesystem::create_directories(source + "/scenes/parts");
+        std::filesystem::create_directories(source + "/templates");
+        WriteFileAtomically(source + "/templates/Base.yaml", "Probe: {number: 1}");
+        WriteFileAtomically(source + "/templates/Middle.yaml", "extends: Base\nProbe: {label: middle}");
+        WriteFileAtomically(source + "/templates/Aside.yaml", "Probe: {number: 9}");
+        WriteFileAtomically(source + "/scenes/parts/Panel.yaml", "Probe: {number: 5}");
+        WriteFileAtomically(source + "/scenes/Stage.yaml",
+                            "children:\n  A: {extends: Middle}\n  B: {extends: Scenes/parts/Panel}");
+        Pack();
+    }
+    ~PackedContent() override { Content::SetRoot(""); }
+
+    void Pack() const {
+        Content::PackDocuments(source, packed);
+        Content::SetRoot(packed);
+        TemplateLibrary::PackScenes();
+    }
+
+    /// The numbers of the stage's two probes, with `path` defined as `yaml` first when it is given.
+    static std::pair<int, int> Played(std::string_view path = {}, const std::string& yaml = {}) {
+        const Scene scene;
+        if (!path.empty()) Resources::Define(path, Document::ParseYaml(yaml, "defined.yaml"));
+        Resources::LoadScene("Stage");
+        return {scene.Find("A")->GetComponent<Probe>()->number, scene.Find("B")->GetComponent<Probe>()->number};
+    }
+
+    const TemporaryFolder folder;
+    const std::string source = folder.Path() + "/source";
+    const std::string packed = folder.Path() + "/packed";
+};
+
+TEST_F(PackedContent, ADefinitionTakesThePlaceOfWhatThePackedSceneWasMadeOf) {
+    struct Case {
+        const char* path;
+        const char* yaml;
+        std::pair<int, int> played;
+        bool packedRead;
+    };
+    const Case cases[] = {
+        {"", "", {1, 5}, true},
+        {"Aside", "Probe: {number: 8}", {1, 5}, true},
+        {"Base", "Probe: {number: 2}", {2, 5}, false},
+        {"Middle", "Probe: {number: 3}", {3, 5}, false},
+        {"Scenes/parts/Panel", "Probe: {number: 6}", {1, 6}, false},
+        {"Scenes/Stage", "children: {A: {extends: Aside}, B: {extends: Aside}}", {9, 9}, false},
+    };
+    for (const Case& given : cases) {
+        EXPECT_EQ(Played(given.path, given.yaml), given.played) << given.path;
+        TemplateLibrary library;
+        if (*given.path) library.Define(given.path, Document::ParseYaml(given.yaml, "defined.yaml"));
+        EXPECT_EQ(library.PackedScene("Scenes/Stage").has_value(), given.packedRead) << given.path;
+    }
+}
+
+TEST_F(PackedContent, ScenesPackedForOtherDocumentsOrNoneAreFlattenedAndADamagedFileSaysSo) {
+    // Packed again since, without the scenes: they were flattened from documents that are no more.
+    WriteFileAtomically(source + "/templates/Base.yaml", "Probe: {number: 4}");
+    Content::PackDocuments(source, packed);
+    Content::SetRoot(packed);
+    EXPECT_FALSE(TemplateLibrary().PackedScene("Scenes/Stage"));
+    EXPECT_EQ(Played(), std::pair(4, 5));
+
+    // An older build wrote neither the scenes nor the stamp that ends the documents.
+    Pack();
+    const std::string documents = ReadFile(packed + "/documents.bin");
+    const std::size_t stamp = 4 + 4 + 16;
+    WriteFileAtomically(packed + "/documents.bin", documents.substr(0, documents.size() - stamp));
+    std::filesystem::remove(packed + "/scenes.bin");
+    Content::SetRoot(packed);
+    EXPECT_FALSE(TemplateLibrary().PackedScene("Scenes/Stage"));
+    EXPECT_EQ(Played(), std::pair(4, 5));
+
+    Pack();
+    const std::string scenes = ReadFile(packed + "/scenes.bin");
+    WriteFileAtomically(packed + "/scenes.bin", scenes.substr(0, scenes.size() - 2));
+    EXPECT_THAT([] { Played(); }, testing::ThrowsMessage<Error>(testing::HasSubstr("scenes.bin is damaged")));
+}
+
+// A mistake in a scene or in what it is made of stops the build, in the words that opening the scene would use.
+TEST_F(PackedContent, AMistakeStopsThePackingAsItStopsTheScene) {
+    WriteFileAtomically(source + "/templates/Middle.yaml", "extends: Base\nwith: {size: 2}");
+    Content::PackDocuments(source, packed);
+    Content::SetRoot(packed);
+    std::string packing;
+    std::string opening;
+    try {
+        TemplateLibrary::PackScenes();
+    } catch (const DocumentError& error) {
+        packing = error.what();
+    }
+    try {
+        Played();
+    } catch (const DocumentError& error) {
+        opening = error.what();
+    }
+    EXPECT_THAT(packing, testing::StartsWith("content/templates/Middle.yaml:2: the template in content/templates/"
+                                             "Base.yaml has no parameter \"size\""));
+    EXPECT_EQ(packing, opening);
 }
 
 TEST(Content, PathsCannotLeaveTheFolder) {
