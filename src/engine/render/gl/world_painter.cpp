@@ -168,10 +168,10 @@ void WorldPainter::Prepare() {
     item.rows[1] = {0, 1, 0, 0};
     item.rows[2] = {0, 0, 1, 0};
     view_ = {Mat4(1), -kForward, kUp, kWhite, kBlack, 1};
-    const auto solids = [&] {
+    const auto solids = [&](std::initializer_list<Kind> kinds) {
         glEnable(GL_DEPTH_TEST);
         glEnable(GL_CULL_FACE);
-        for (const Kind kind : {Kind::Toon, Kind::Outline, Kind::Plain, Kind::Flat}) {
+        for (const Kind kind : kinds) {
             Use(kind, item, kWhite);
             glCullFace(kind == Kind::Outline ? GL_FRONT : GL_BACK);
             buffer.Draw(Part::Solid);
@@ -187,7 +187,7 @@ void WorldPainter::Prepare() {
         buffer.Draw(Part::Solid);
     };
 
-    solids();
+    solids({Kind::Toon, Kind::Outline, Kind::Plain, Kind::Flat});
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendEquation(GL_MIN);
@@ -203,13 +203,15 @@ void WorldPainter::Prepare() {
     glDisable(GL_BLEND);
 
     // Kept scenery and its halos are drawn into a target of the bound one's layout, whose colours a driver may keep
-    // in another format, and so build other code for. Such a target of one pixel serves, and goes again.
+    // in another format, and so build other code for. Such a target of one pixel serves, and goes again. The title
+    // keeps only scenery whose vertices give its colours; toon scenery has that code built when a stage first keeps
+    // some.
     if (const GlLayout layout = GlLayout::OfBound(); layout.depthFormat != GL_NONE) {
         GLint earlier = 0;
         glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &earlier);
         const GlStoredTarget kept(1, 1, layout);
         glBindFramebuffer(GL_FRAMEBUFFER, kept.Name());
-        solids();
+        solids({Kind::Outline, Kind::Plain, Kind::Flat});
         glows();
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
