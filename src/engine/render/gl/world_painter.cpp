@@ -168,58 +168,33 @@ void WorldPainter::Prepare() {
     item.rows[1] = {0, 1, 0, 0};
     item.rows[2] = {0, 0, 1, 0};
     view_ = {Mat4(1), -kForward, kUp, kWhite, kBlack, 1};
-    const auto solids = [&](std::initializer_list<Kind> kinds) {
-        glEnable(GL_DEPTH_TEST);
-        glEnable(GL_CULL_FACE);
-        for (const Kind kind : kinds) {
-            Use(kind, item, kWhite);
-            glCullFace(kind == Kind::Outline ? GL_FRONT : GL_BACK);
-            buffer.Draw(Part::Solid);
-        }
-        glCullFace(GL_BACK);
-    };
-    const auto glows = [&] {
-        glDepthMask(GL_FALSE);
-        glEnable(GL_BLEND);
-        glDisable(GL_CULL_FACE);
-        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        Use(Kind::Glow, item, kWhite);
-        buffer.Draw(Part::Solid);
-    };
 
-    solids({Kind::Toon, Kind::Outline, Kind::Plain, Kind::Flat});
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    for (const Kind kind : {Kind::Toon, Kind::Outline, Kind::Plain, Kind::Flat}) {
+        Use(kind, item, kWhite);
+        glCullFace(kind == Kind::Outline ? GL_FRONT : GL_BACK);
+        buffer.Draw(Part::Solid);
+    }
+    glCullFace(GL_BACK);
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendEquation(GL_MIN);
     Use(Kind::Shadow, item, kBlack);
     buffer.Draw(Part::Solid);
     glBlendEquation(GL_FUNC_ADD);
+    glDisable(GL_CULL_FACE);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     // Of what is seen through, the title shows only glows; a see-through flat mesh has its code built when one is
     // first drawn.
-    glows();
+    Use(Kind::Glow, item, kWhite);
+    buffer.Draw(Part::Solid);
     if (!particles_) particles_.emplace();
     particles_->Prepare();
+
     glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
-
-    // Kept scenery and its halos are drawn into a target of the bound one's layout, whose colours a driver may keep
-    // in another format, and so build other code for. Such a target of one pixel serves, and goes again. The title
-    // keeps only scenery whose vertices give its colours; toon scenery has that code built when a stage first keeps
-    // some.
-    if (const GlLayout layout = GlLayout::OfBound(); layout.depthFormat != GL_NONE) {
-        GLint earlier = 0;
-        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &earlier);
-        const GlStoredTarget kept(1, 1, layout);
-        glBindFramebuffer(GL_FRAMEBUFFER, kept.Name());
-        solids({Kind::Outline, Kind::Plain, Kind::Flat});
-        glows();
-        glDepthMask(GL_TRUE);
-        glDisable(GL_BLEND);
-        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(earlier));
-    }
-
     glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ZERO);
     glFrontFace(GL_CCW);
     glUseProgram(0);

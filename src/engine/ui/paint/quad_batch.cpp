@@ -349,16 +349,6 @@ void QuadBatch::Prepare(glm::ivec2 size) {
     GLint earlier = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &earlier);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, picture.Target());
-    // The kept picture's tiles are cleared within a scissor, which a driver may do by drawing with programs of its
-    // own.
-    GLint scissor[4] = {};
-    glGetIntegerv(GL_SCISSOR_BOX, scissor);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(0, 0, 1, 1);
-    glClearColor(0, 0, 0, 0);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glDisable(GL_SCISSOR_TEST);
-    glScissor(scissor[0], scissor[1], scissor[2], scissor[3]);
     state.program.Use();
     state.atlas.Bind();
     glDisable(GL_CULL_FACE);

@@ -183,15 +183,6 @@ void TiledPicture::Prepare(const GlPicture& picture) {
     const std::vector<GLuint> indexes{0, 1, 2};
     copier_->geometry.Upload(corners, indexes);
     copier_->geometry.DrawTriangles(0, 3);
-    // And over a copy of kept scenery, which is laid out as the bound target but has no depths: a driver may keep its
-    // colours in another format, and so build other code for it. A copy of one pixel serves, and goes again.
-    const GlLayout bound = GlLayout::OfBound();
-    GLint earlier = 0;
-    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &earlier);
-    const GlStoredTarget over(1, 1, {GL_NONE, bound.bgra, bound.topFirst});
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, over.Name());
-    copier_->geometry.DrawTriangles(0, 3);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(earlier));
 }
 
 void TiledPicture::Show(const std::vector<PixelBox>& boxes) {
