@@ -116,51 +116,6 @@ children:
     EXPECT_THAT(picture.At(100, 300), Looks("#008080"));
 }
 
-TEST_F(FrameRendererTest, ARendererPreparedOnAnotherThreadDrawsTheSameFramesAndPreparingDrawsNothing) {
-    LoadScene(std::string(kView) + std::string(kBall) + std::string(kOtherMeshes) + R"(
-  Haze:
-    position: [1, 0.5, -1]
-    MeshRenderer: {model: {disc: 1}, billboard: true, materials: [Transparent], color: "#ffffff60"}
-  Smoke:
-    position: [-2, 1, 0]
-    ParticleSystem: {shape: Disc, additive: false, burst: 1, size: 0.5, colors: ["#0000ff80"]}
-)");
-    const auto frames = [](FrameRenderer& painter) {
-        std::vector<Bitmap> drawn;
-        for (int frame = 0; frame < 3; ++frame) drawn.push_back(painter.Capture());
-        return drawn;
-    };
-    const std::vector<Bitmap> unprepared = frames(renderer);
-
-    // Over a target as large as the frames, filled with a colour that none of them has.
-    std::optional<FrameRenderer> prepared;
-    Bitmap target;
-    {
-        const GlFramebuffer bound(600, 600, GlLayout{GL_DEPTH24_STENCIL8});
-        glClearColor(1, 0, 1, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        glClearColor(0, 0, 0, 0);
-        context.Release();
-        std::thread([&] {
-            context.Take();
-            prepared.emplace();
-            prepared->Prepare({600, 600});
-            context.Release();
-        }).join();
-        context.Take();
-        target = bound.Read();
-    }
-    Bitmap filled(600, 600);
-    for (int y = 0; y < filled.height; ++y) {
-        for (int x = 0; x < filled.width; ++x) filled.Set(x, y, *Color::FromHex("#f0f"));
-    }
-    EXPECT_EQ(target.bytes, filled.bytes);
-    const std::vector<Bitmap> afterPreparing = frames(*prepared);
-    ASSERT_EQ(afterPreparing.size(), unprepared.size());
-    for (std::size_t frame = 0; frame < unprepared.size(); ++frame)
-        EXPECT_EQ(afterPreparing[frame].bytes, unprepared[frame].bytes) << "frame " << frame;
-}
-
 TEST_F(FrameRendererTest, ReleasingTheCompilerChangesNoFrameAndLeavesProgramsToBeMade) {
     const Bitmap before = renderer.Capture();
     FrameRenderer::ReleaseCompiler();
@@ -556,6 +511,54 @@ TEST_F(FrameRendererTest, KeptSceneryUnderTheInterfaceGivesTheFramesDrawnWhole) 
         }
         EXPECT_EQ(timed, 3) << what;
     }
+}
+
+TEST_F(FrameRendererTest, ARendererPreparedOnAnotherThreadDrawsTheSameFramesAndPreparingDrawsNothing) {
+    // Every kind of mesh, and from the third frame on kept scenery with its halos under an interface.
+    LoadScene(std::string(kStillScenery) + std::string(kOtherMeshes).substr(1) + R"(
+  Haze:
+    position: [1, 0.5, -1]
+    MeshRenderer: {model: {disc: 1}, billboard: true, materials: [Transparent], color: "#ffffff60"}
+  Hud:
+    Canvas: {reference: [600, 600]}
+    children:
+      Panel: {RectTransform: {anchor: bottomLeft, size: [600, 260]}, Image: {color: "#40206080"}}
+      Label: {RectTransform: {anchor: topLeft, size: [300, 100]}, Text: {text: 등불, fontSize: 60}}
+)");
+    const auto frames = [](FrameRenderer& painter) {
+        std::vector<Bitmap> drawn;
+        for (int frame = 0; frame < 4; ++frame) drawn.push_back(painter.Capture());
+        return drawn;
+    };
+    const std::vector<Bitmap> unprepared = frames(renderer);
+
+    // Over a target as large as the frames, filled with a colour that none of them has.
+    std::optional<FrameRenderer> prepared;
+    Bitmap target;
+    {
+        const GlFramebuffer bound(600, 600, GlLayout{GL_DEPTH24_STENCIL8});
+        glClearColor(1, 0, 1, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glClearColor(0, 0, 0, 0);
+        context.Release();
+        std::thread([&] {
+            context.Take();
+            prepared.emplace();
+            prepared->Prepare({600, 600});
+            context.Release();
+        }).join();
+        context.Take();
+        target = bound.Read();
+    }
+    Bitmap filled(600, 600);
+    for (int y = 0; y < filled.height; ++y) {
+        for (int x = 0; x < filled.width; ++x) filled.Set(x, y, *Color::FromHex("#f0f"));
+    }
+    EXPECT_EQ(target.bytes, filled.bytes);
+    const std::vector<Bitmap> afterPreparing = frames(*prepared);
+    ASSERT_EQ(afterPreparing.size(), unprepared.size());
+    for (std::size_t frame = 0; frame < unprepared.size(); ++frame)
+        EXPECT_EQ(afterPreparing[frame].bytes, unprepared[frame].bytes) << "frame " << frame;
 }
 
 TEST_F(FrameRendererTest, ACapturedViewKeepsAnEmptyBackgroundTransparent) {

@@ -52,12 +52,11 @@ std::string VertexBody(Kind kind) {
         case Kind::Glow: return fmt::format("color = {};", kGlowColour);
         case Kind::Shadow: break;
     }
-    // Pressed onto the ground along the light, just above whatever paves it.
-    return "world -= toSun * max(world.y, 0.0) / max(toSun.y, 0.2); world.y = 0.04;";
+    // Pressed onto the ground along the light, just above whatever paves it, in the tint alone.
+    return "world -= toSun * max(world.y, 0.0) / max(toSun.y, 0.2); world.y = 0.04; color = tint;";
 }
 
 std::string_view FragmentSource(Kind kind) {
-    if (kind == Kind::Shadow) return "uniform vec4 tint; out vec4 pixel; void main() { pixel = tint; }";
     if (kind != Kind::Toon) return "in vec4 color; out vec4 pixel; void main() { pixel = color; }";
     return R"(
 in vec4 color;

@@ -23,7 +23,9 @@ struct MeshShader {
         std::shared_ptr<const GlStageProgram> passingColourOn;
     };
     static Shared Share();
-    static bool PassesColourOn(Kind kind) { return kind != Kind::Toon && kind != Kind::Shadow; }
+    /// A shadow's vertices pass its tint on, so that a driver that builds code for each list of inputs that fragment
+    /// programs take builds none for a shadow's own.
+    static bool PassesColourOn(Kind kind) { return kind != Kind::Toon; }
     /// A driver without a graphics card may not branch on a uniform, and then works through every kind's lines for each
     /// vertex of a program that they share. Toon, outline and shadow, which most of a frame's vertices are drawn with
     /// (the posed figures), keep vertex programs of their own.
