@@ -235,7 +235,9 @@ void Play(const Options& options) {
     const DataFolder folder(options.dataFolder.empty() ? DataFolder::DefaultPath() : options.dataFolder);
 
     // The stand-in server starts while the window opens: each takes a good part of the start, and neither needs
-    // the other.
+    // the other. The window's tuning sets variables of the environment, which starting the server reads, so they are
+    // set before.
+    TuneSoftwareRenderer();
     std::optional<standin::ServerProcess> server;
     std::future<void> serverStarted;
     if (settings.httpServerUrl.empty())
