@@ -1,3 +1,4 @@
+#include <cstring>
 #include <filesystem>
 #include <optional>
 
@@ -328,8 +329,24 @@ TEST_F(PackedContent, ScenesPackedForOtherDocumentsOrNoneAreFlattenedAndADamaged
 
     Pack();
     const std::string scenes = ReadFile(packed + "/scenes.bin");
-    WriteFileAtomically(packed + "/scenes.bin", scenes.substr(0, scenes.size() - 2));
-    EXPECT_THAT([] { Played(); }, testing::ThrowsMessage<Error>(testing::HasSubstr("scenes.bin is damaged")));
+    const auto number = [&](std::size_t at) {
+        std::uint32_t value = 0;
+        std::memcpy(&value, scenes.data() + at, sizeof value);
+        return value;
+    };
+    // The one scene follows the head: the paths of its sources, then its top node's kind, line and file.
+    std::size_t topFile = 4 + number(0) + 4;
+    for (std::uint32_t source = 0; source < number(4 + number(0)); ++source) topFile += 4 + number(topFile);
+    topFile += 8;
+    std::string pastTheFiles = scenes;
+    std::memset(pastTheFiles.data() + topFile, 0x7f, 4);
+    for (const auto& [what, damaged] : {std::pair("cut short", scenes.substr(0, scenes.size() - 2)),
+                                        {"empty", std::string()},
+                                        {"a file past the list", pastTheFiles}}) {
+        WriteFileAtomically(packed + "/scenes.bin", damaged);
+        EXPECT_THAT([] { Played(); }, testing::ThrowsMessage<Error>(testing::HasSubstr("scenes.bin is damaged")))
+            << what;
+    }
 }
 
 // A mistake in a scene or in what it is made of stops the build, in the words that opening the scene would use.
