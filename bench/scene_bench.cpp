@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <optional>
+
 #include "engine/assets/content.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/template_library.h"
@@ -57,7 +59,10 @@ BENCHMARK(CloneFiftyObjects)->Unit(benchmark::kMicrosecond);
 void DescribeTheGamesScene(benchmark::State& state, bool packed) {
     for (auto _ : state) {
         const TemplateLibrary library;
-        benchmark::DoNotOptimize(packed ? library.PackedScene("Scenes/Main") : library.Flatten("Scenes/Main"));
+        std::optional<Document> scene = packed ? library.PackedScene("Scenes/Main") : library.Flatten("Scenes/Main");
+        // Content packed without the scenes would time a look for nothing.
+        if (!scene) return state.SkipWithError("the content holds no packed scenes");
+        benchmark::DoNotOptimize(scene);
     }
 }
 BENCHMARK_CAPTURE(DescribeTheGamesScene, Flattened, false)->Unit(benchmark::kMillisecond);

@@ -60,24 +60,16 @@ void Pack(std::string& out, const std::string& text) {
     out += text;
 }
 
-void Pack(std::string& out, const Document& document) {
+/// A document's values all come from its file. A flattened scene's come from many, so given `files`, each node names
+/// its own by its place in that list.
+void Pack(std::string& out, const Document& document, std::map<const std::string*, std::size_t>* files = nullptr) {
     Pack(out, static_cast<std::size_t>(document.kind));
     Pack(out, static_cast<std::size_t>(document.line));
+    if (files) Pack(out, files->try_emplace(document.file, files->size()).first->second);
     Pack(out, document.key);
     Pack(out, document.text);
     Pack(out, document.children.size());
-    for (const Document& child : document.children) Pack(out, child);
-}
-
-/// A flattened scene's values come from many files, so each node names its own, by its place in a list.
-void PackFlat(std::string& out, const Document& document, std::map<const std::string*, std::size_t>& files) {
-    Pack(out, static_cast<std::size_t>(document.kind));
-    Pack(out, static_cast<std::size_t>(document.line));
-    Pack(out, files.try_emplace(document.file, files.size()).first->second);
-    Pack(out, document.key);
-    Pack(out, document.text);
-    Pack(out, document.children.size());
-    for (const Document& child : document.children) PackFlat(out, child, files);
+    for (const Document& child : document.children) Pack(out, child, files);
 }
 
 void Write(std::string_view name, const std::string& bytes) {
@@ -93,29 +85,22 @@ public:
     bool AtEnd() const { return rest_.empty(); }
     std::string Text() { return std::string(Take(Number())); }
 
-    Document Node(const std::string* file) {
+    /// A node of a document from `file`, or of a flattened scene whose nodes name theirs among `files`.
+    Document Node(const std::string* file, const std::vector<const std::string*>* files = nullptr) {
         Document document{
             .kind = static_cast<Document::Kind>(Number()), .line = static_cast<int>(Number()), .file = file};
+        if (files) {
+            const std::uint32_t place = Number();
+            if (place >= files->size()) Damaged();
+            document.file = (*files)[place];
+        }
         document.key = Text();
         document.text = Text();
         // Documents are kept for good, so their lists take no more room than they hold. No more than the bytes left
         // can be children, whatever a damaged file says.
         const std::uint32_t count = Number();
         document.children.reserve(std::min<std::size_t>(count, rest_.size()));
-        for (std::uint32_t left = count; left > 0; --left) document.children.push_back(Node(file));
-        return document;
-    }
-
-    Document FlatNode(const std::vector<const std::string*>& files) {
-        Document document{.kind = static_cast<Document::Kind>(Number()), .line = static_cast<int>(Number())};
-        const std::uint32_t file = Number();
-        if (file >= files.size()) Damaged();
-        document.file = files[file];
-        document.key = Text();
-        document.text = Text();
-        const std::uint32_t count = Number();
-        document.children.reserve(std::min<std::size_t>(count, rest_.size()));
-        for (std::uint32_t left = count; left > 0; --left) document.children.push_back(FlatNode(files));
+        for (std::uint32_t left = count; left > 0; --left) document.children.push_back(Node(file, files));
         return document;
     }
 
@@ -269,7 +254,7 @@ void Content::PackScenes(const std::map<std::string, PackedScene, std::less<>>& 
         std::string& entry = entries.emplace_back(path, std::string()).second;
         Pack(entry, scene.sources.size());
         for (const std::string& source : scene.sources) Pack(entry, source);
-        PackFlat(entry, scene.description, files);
+        Pack(entry, scene.description, &files);
     }
     std::vector<const std::string*> names(files.size());
     for (const auto& [name, place] : files) names[place] = name;
@@ -326,7 +311,7 @@ std::optional<Content::PackedScene> Content::FindPackedScene(std::string_view pa
         Unpacker entry(bytes, kScenesFile);
         std::vector<std::string> sources;
         for (std::uint32_t count = entry.Number(); count > 0; --count) sources.push_back(entry.Text());
-        return PackedScene{entry.FlatNode(files), std::move(sources)};
+        return PackedScene{entry.Node(nullptr, &files), std::move(sources)};
     }
     return std::nullopt;
 }

@@ -1,3 +1,4 @@
+#include <cstring>
 #include <filesystem>
 #include <optional>
 
@@ -230,7 +231,8 @@ TEST(TemplateLibraryTest, EveryPackedSceneIsItsSourcesFlattened) {
     EXPECT_THAT(packed, testing::IsSupersetOf({"Scenes/Main", "Scenes/Showcase"}));
 }
 
-/// A content folder of a scene built on two templates, one upon the other, packed as the build packs it.
+/// A content folder of a scene built on two templates, one upon the other, and on others that it reaches only through
+/// a parameter, children passed in, a repetition and a repetition's values, packed as the build packs it.
 class PackedContent : public testing::Test {
 protected:
     PackedContent() {
@@ -239,9 +241,21 @@ protected:
         WriteFileAtomically(source + "/templates/Base.yaml", "Probe: {number: 1}");
         WriteFileAtomically(source + "/templates/Middle.yaml", "extends: Base\nProbe: {label: middle}");
         WriteFileAtomically(source + "/templates/Aside.yaml", "Probe: {number: 9}");
+        WriteFileAtomically(source + "/templates/Holder.yaml",
+                            "params: {inner: Aside}\nchildren: {P: {extends: $inner}}");
+        WriteFileAtomically(source + "/templates/Box.yaml", "params: {kids: {}}\nchildren: $kids");
+        for (const auto& [name, number] : {std::pair("Leaf", 11), {"Passed", 12}, {"Repeated", 13}, {"Listed", 14}})
+            WriteFileAtomically(fmt::format("{}/templates/{}.yaml", source, name),
+                                fmt::format("Probe: {{number: {}}}", number));
         WriteFileAtomically(source + "/scenes/parts/Panel.yaml", "Probe: {number: 5}");
-        WriteFileAtomically(source + "/scenes/Stage.yaml",
-                            "children:\n  A: {extends: Middle}\n  B: {extends: Scenes/parts/Panel}");
+        WriteFileAtomically(source + "/scenes/Stage.yaml", R"(children:
+  A: {extends: Middle}
+  B: {extends: Scenes/parts/Panel}
+  C: {extends: Holder, with: {inner: Leaf}}
+  D: {extends: Box, with: {kids: {K: {extends: Passed}}}}
+  R$(n): {repeat: 2, extends: Repeated}
+  E$(n): {each: [{kind: Listed}], extends: $kind}
+)");
         Pack();
     }
     ~PackedContent() override { Content::SetRoot(""); }
@@ -252,12 +266,14 @@ protected:
         TemplateLibrary::PackScenes();
     }
 
-    /// The numbers of the stage's two probes, with `path` defined as `yaml` first when it is given.
-    static std::pair<int, int> Played(std::string_view path = {}, const std::string& yaml = {}) {
+    /// The numbers of the stage's probes in order, with `path` defined as `yaml` first when it is given.
+    static std::string Played(std::string_view path = {}, const std::string& yaml = {}) {
         const Scene scene;
         if (!path.empty()) Resources::Define(path, Document::ParseYaml(yaml, "defined.yaml"));
         Resources::LoadScene("Stage");
-        return {scene.Find("A")->GetComponent<Probe>()->number, scene.Find("B")->GetComponent<Probe>()->number};
+        std::vector<int> numbers;
+        for (const auto& probe : scene.FindComponents<Probe>()) numbers.push_back(probe->number);
+        return fmt::format("{}", fmt::join(numbers, " "));
     }
 
     const TemporaryFolder folder;
@@ -269,16 +285,21 @@ TEST_F(PackedContent, ADefinitionTakesThePlaceOfWhatThePackedSceneWasMadeOf) {
     struct Case {
         const char* path;
         const char* yaml;
-        std::pair<int, int> played;
+        const char* played;
         bool packedRead;
     };
     const Case cases[] = {
-        {"", "", {1, 5}, true},
-        {"Aside", "Probe: {number: 8}", {1, 5}, true},
-        {"Base", "Probe: {number: 2}", {2, 5}, false},
-        {"Middle", "Probe: {number: 3}", {3, 5}, false},
-        {"Scenes/parts/Panel", "Probe: {number: 6}", {1, 6}, false},
-        {"Scenes/Stage", "children: {A: {extends: Aside}, B: {extends: Aside}}", {9, 9}, false},
+        {"", "", "1 5 11 12 13 13 14", true},
+        // Only the default of a parameter that is given.
+        {"Aside", "Probe: {number: 8}", "1 5 11 12 13 13 14", true},
+        {"Base", "Probe: {number: 2}", "2 5 11 12 13 13 14", false},
+        {"Middle", "Probe: {number: 3}", "3 5 11 12 13 13 14", false},
+        {"Scenes/parts/Panel", "Probe: {number: 6}", "1 6 11 12 13 13 14", false},
+        {"Leaf", "Probe: {number: 21}", "1 5 21 12 13 13 14", false},
+        {"Passed", "Probe: {number: 22}", "1 5 11 22 13 13 14", false},
+        {"Repeated", "Probe: {number: 23}", "1 5 11 12 23 23 14", false},
+        {"Listed", "Probe: {number: 24}", "1 5 11 12 13 13 24", false},
+        {"Scenes/Stage", "children: {A: {extends: Aside}, B: {extends: Aside}}", "9 9", false},
     };
     for (const Case& given : cases) {
         EXPECT_EQ(Played(given.path, given.yaml), given.played) << given.path;
@@ -294,7 +315,7 @@ TEST_F(PackedContent, ScenesPackedForOtherDocumentsOrNoneAreFlattenedAndADamaged
     Content::PackDocuments(source, packed);
     Content::SetRoot(packed);
     EXPECT_FALSE(TemplateLibrary().PackedScene("Scenes/Stage"));
-    EXPECT_EQ(Played(), std::pair(4, 5));
+    EXPECT_EQ(Played(), "4 5 11 12 13 13 14");
 
     // An older build wrote neither the scenes nor the stamp that ends the documents.
     Pack();
@@ -304,12 +325,28 @@ TEST_F(PackedContent, ScenesPackedForOtherDocumentsOrNoneAreFlattenedAndADamaged
     std::filesystem::remove(packed + "/scenes.bin");
     Content::SetRoot(packed);
     EXPECT_FALSE(TemplateLibrary().PackedScene("Scenes/Stage"));
-    EXPECT_EQ(Played(), std::pair(4, 5));
+    EXPECT_EQ(Played(), "4 5 11 12 13 13 14");
 
     Pack();
     const std::string scenes = ReadFile(packed + "/scenes.bin");
-    WriteFileAtomically(packed + "/scenes.bin", scenes.substr(0, scenes.size() - 2));
-    EXPECT_THAT([] { Played(); }, testing::ThrowsMessage<Error>(testing::HasSubstr("scenes.bin is damaged")));
+    const auto number = [&](std::size_t at) {
+        std::uint32_t value = 0;
+        std::memcpy(&value, scenes.data() + at, sizeof value);
+        return value;
+    };
+    // The one scene follows the head: the paths of its sources, then its top node's kind, line and file.
+    std::size_t topFile = 4 + number(0) + 4;
+    for (std::uint32_t source = 0; source < number(4 + number(0)); ++source) topFile += 4 + number(topFile);
+    topFile += 8;
+    std::string pastTheFiles = scenes;
+    std::memset(pastTheFiles.data() + topFile, 0x7f, 4);
+    for (const auto& [what, damaged] : {std::pair("cut short", scenes.substr(0, scenes.size() - 2)),
+                                        {"empty", std::string()},
+                                        {"a file past the list", pastTheFiles}}) {
+        WriteFileAtomically(packed + "/scenes.bin", damaged);
+        EXPECT_THAT([] { Played(); }, testing::ThrowsMessage<Error>(testing::HasSubstr("scenes.bin is damaged")))
+            << what;
+    }
 }
 
 // A mistake in a scene or in what it is made of stops the build, in the words that opening the scene would use.
