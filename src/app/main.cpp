@@ -185,11 +185,20 @@ void RunFrames(GameSession& session, Window& window, DesktopLinks& links, bool r
         if (!hidden) {
             if (start) start->Step("first update");
             if (!renderer) {
-                // The interface's pictures are rasterised while the renderer may still be in the making.
+                // While the renderer may still be in the making, the meshes that the first frame cuts from models are
+                // cut on a thread of their own and the interface's pictures rasterised on this one.
+                std::future<FrameRenderer::Meshes> cutting;
+                Contain("drawing", [&] {
+                    cutting = std::async(std::launch::async, [meshes = FrameRenderer::ForeseeMeshes()]() mutable {
+                        meshes.Cut();
+                        return std::move(meshes);
+                    });
+                });
                 QuadBatch::Foresight foreseen;
                 Contain("drawing", [&] { foreseen = FrameRenderer::Foresee(); });
                 renderer = making.Take();
                 renderer->Expect(std::move(foreseen));
+                if (cutting.valid()) Contain("drawing", [&] { renderer->Expect(cutting.get()); });
             }
             Contain("drawing", [&] { renderer->Draw(); });
             window.Present();
