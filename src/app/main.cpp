@@ -168,7 +168,8 @@ private:
 };
 
 void RunFrames(GameSession& session, Window& window, DesktopLinks& links, bool reportFrames,
-               std::optional<StartReport> start, RendererInTheMaking& making) {
+               std::optional<StartReport> start, RendererInTheMaking& making,
+               std::future<FrameRenderer::Meshes>& cutting) {
     std::unique_ptr<FrameRenderer> renderer;
     std::optional<FrameReport> report;
     if (reportFrames) report.emplace();
@@ -185,11 +186,13 @@ void RunFrames(GameSession& session, Window& window, DesktopLinks& links, bool r
         if (!hidden) {
             if (start) start->Step("first update");
             if (!renderer) {
-                // The interface's pictures are rasterised while the renderer may still be in the making.
+                // While the renderer may still be in the making, the interface's pictures are rasterised here, and the
+                // meshes that the first frame cuts from models are cut on the thread that loaded the scene.
                 QuadBatch::Foresight foreseen;
                 Contain("drawing", [&] { foreseen = FrameRenderer::Foresee(); });
                 renderer = making.Take();
                 renderer->Expect(std::move(foreseen));
+                if (cutting.valid()) Contain("drawing", [&] { renderer->Expect(cutting.get()); });
             }
             Contain("drawing", [&] { renderer->Draw(); });
             window.Present();
@@ -246,17 +249,32 @@ void Play(const Options& options) {
     DesktopLinks links;
     std::unique_ptr<Speaker> speaker;
     glm::ivec2 loadedFor{0};
-    std::future<std::unique_ptr<GameSession>> loading;
+    std::promise<std::unique_ptr<GameSession>> opened;
+    std::future<std::unique_ptr<GameSession>> loading = opened.get_future();
+    std::future<FrameRenderer::Meshes> cutting;
     const auto load = [&](glm::ivec2 pixels, float dpi) {
         start.Step("display");
         speaker = Speaker::Open();
         loadedFor = pixels;
-        loading = std::async(std::launch::async, [&, pixels, dpi] {
-            if (serverStarted.valid()) {
-                serverStarted.get();
-                settings.httpServerUrl = server->Url();
+        cutting = std::async(std::launch::async, [&, pixels, dpi] {
+            FrameRenderer::Meshes meshes;
+            try {
+                if (serverStarted.valid()) {
+                    serverStarted.get();
+                    settings.httpServerUrl = server->Url();
+                }
+                auto session = OpenSession(options, folder, std::move(settings), speaker.get(), links, pixels, dpi);
+                // Told before the scene is handed over, which the main thread runs from then on.
+                Contain("foreseeing the first frame's meshes", [&] { meshes = FrameRenderer::ForeseeMeshes(); });
+                opened.set_value(std::move(session));
+            } catch (...) {
+                opened.set_exception(std::current_exception());
+                return meshes;
             }
-            return OpenSession(options, folder, std::move(settings), speaker.get(), links, pixels, dpi);
+            // Cut while the main thread updates once and foresees the interface's pictures, with what this thread's
+            // heap kept of what loading the scene freed.
+            Contain("cutting the first frame's meshes", [&] { meshes.Cut(); });
+            return meshes;
         });
     };
     Window window("Lantern March", chosenSize, load);
@@ -267,7 +285,7 @@ void Play(const Options& options) {
     // The desktop may give the window another size than the one asked, or its frame may leave less room.
     if (Screen::Current().pixels != loadedFor) session->FitScreen();
     start.Step("scene");
-    RunFrames(*session, window, links, options.reportFrames, start, renderer);
+    RunFrames(*session, window, links, options.reportFrames, start, renderer, cutting);
     KeepChosenSize(folder, window, chosenSize);
     // The scene's sounds go before the speaker, and the speaker before the window closes the sound system.
     session.reset();

@@ -1,6 +1,7 @@
 #include "engine/render/frame_renderer.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/gl/mesh_foresight.h"
 #include "engine/render/gl/world_painter.h"
 #include "engine/render/quality_settings.h"
 #include "engine/scene/screen.h"
@@ -55,6 +56,7 @@ void FrameRenderer::Draw() {
 
     glViewport(0, 0, size.x, size.y);
     painters_->ui.Draw(underlay ? &*underlay : nullptr);
+    painters_->world.ForgetExpected();
 }
 
 void FrameRenderer::Prepare(glm::ivec2 size) {
@@ -78,6 +80,30 @@ QuadBatch::Foresight FrameRenderer::Foresee() {
 
 void FrameRenderer::Expect(QuadBatch::Foresight pictures) {
     painters_->ui.Expect(std::move(pictures));
+}
+
+struct FrameRenderer::Meshes::Cuts {
+    MeshForesight foresight;
+    ReadiedMeshes readied;
+};
+
+FrameRenderer::Meshes::Meshes() = default;
+FrameRenderer::Meshes::~Meshes() = default;
+FrameRenderer::Meshes::Meshes(Meshes&&) noexcept = default;
+FrameRenderer::Meshes& FrameRenderer::Meshes::operator=(Meshes&&) noexcept = default;
+
+void FrameRenderer::Meshes::Cut() {
+    if (cuts_) cuts_->readied = cuts_->foresight.Cut();
+}
+
+FrameRenderer::Meshes FrameRenderer::ForeseeMeshes() {
+    Meshes meshes;
+    meshes.cuts_ = std::make_unique<Meshes::Cuts>(Meshes::Cuts{MeshForesight::Of(Screen::Current().pixels), {}});
+    return meshes;
+}
+
+void FrameRenderer::Expect(Meshes meshes) {
+    if (meshes.cuts_) painters_->world.Expect(std::move(meshes.cuts_->readied));
 }
 
 Bitmap FrameRenderer::Capture() {

@@ -39,6 +39,29 @@ public:
     static QuadBatch::Foresight Foresee();
     void Expect(QuadBatch::Foresight pictures);
 
+    /// The meshes that the next frame will cut from models, which take a good part of a first frame.
+    class Meshes {
+    public:
+        Meshes();
+        ~Meshes();
+        Meshes(Meshes&&) noexcept;
+        Meshes& operator=(Meshes&&) noexcept;
+
+        /// Cuts them as the frame would. It reads nothing of the scene and needs no GL, so that any thread may do it
+        /// while the scene runs on.
+        void Cut();
+
+    private:
+        friend class FrameRenderer;
+        struct Cuts;
+        std::unique_ptr<Cuts> cuts_;
+    };
+    /// Which meshes the next frame will cut, and where they stand, told from the scene as it stands on the thread that
+    /// runs it. Once they are cut and given to `Expect`, the next frame uploads those that it draws in place of
+    /// cutting them; whatever it draws that is not among them, it cuts as ever, and the rest are let go with it.
+    static Meshes ForeseeMeshes();
+    void Expect(Meshes meshes);
+
 private:
     struct Painters;
     std::unique_ptr<Painters> painters_;

@@ -561,6 +561,28 @@ TEST_F(FrameRendererTest, ARendererPreparedOnAnotherThreadDrawsTheSameFramesAndP
         EXPECT_EQ(afterPreparing[frame].bytes, unprepared[frame].bytes) << "frame " << frame;
 }
 
+// The first frame's meshes are cut on another thread while the scene runs on; a frame that takes them draws what it
+// would have cut, and cuts itself what the scene came to need since.
+TEST_F(FrameRendererTest, MeshesCutAheadOnAnotherThreadDrawTheFramesThatCuttingThemThenWould) {
+    LoadScene(std::string(kStillScenery) + std::string(kOtherMeshes).substr(1) + std::string(kBall));
+    for (const bool changedSince : {false, true}) {
+        FrameRenderer::Meshes meshes = FrameRenderer::ForeseeMeshes();
+        std::thread([&] { meshes.Cut(); }).join();
+        // Grown, the plain ball is cut finer; shrunk, the stone is drawn with the coarse cut that its bounds took.
+        if (changedSince) {
+            scene.Find("Plain")->SetLocalScale(Vec3(4));
+            scene.Find("Stone")->SetLocalScale(Vec3(0.05F));
+        }
+        FrameRenderer ahead;
+        ahead.Expect(std::move(meshes));
+        FrameRenderer cutting;
+        for (int frame = 0; frame < 3; ++frame) {
+            EXPECT_EQ(ahead.Capture().bytes, cutting.Capture().bytes)
+                << (changedSince ? "changed since" : "as foreseen") << ", frame " << frame;
+        }
+    }
+}
+
 TEST_F(FrameRendererTest, ACapturedViewKeepsAnEmptyBackgroundTransparent) {
     At<Camera>("Camera").background = kClear;
     const Bitmap icon = At<Camera>("Camera").Capture(64, 64);

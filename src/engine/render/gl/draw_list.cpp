@@ -70,15 +70,24 @@ std::vector<DrawList::Drawable> DrawList::Gather() {
     return drawables;
 }
 
-DrawList::DrawList(const Camera& camera, glm::ivec2 size, MeshBuffers& buffers, const std::vector<Drawable>* drawables)
-    : eyeRotation(camera.Owner().Rotation()), camera_(camera), buffers_(buffers) {
+DrawList::Eye::Eye(const Camera& camera, glm::ivec2 size)
+    : position(camera.Owner().Position()),
+      rotation(camera.Owner().Rotation()),
+      orthographic(camera.orthographic),
+      nearClip(camera.nearClip) {
     const Mat4 projection = camera.ProjectionMatrix(static_cast<float>(size.x) / static_cast<float>(size.y));
     viewProjection = projection * camera.ViewMatrix();
-    pixelsPerUnit_ = projection[1][1] * static_cast<float>(size.y) / 2;
+    pixelsPerUnit = projection[1][1] * static_cast<float>(size.y) / 2;
+}
+
+DrawList::DrawList(const Camera& camera, glm::ivec2 size, MeshBuffers& buffers, const std::vector<Drawable>* drawables)
+    : eye_(camera, size), buffers_(buffers) {
+    viewProjection = eye_.viewProjection;
+    eyeRotation = eye_.rotation;
     std::optional<std::vector<Drawable>> gathered;
     if (!drawables) drawables = &gathered.emplace(Gather());
     for (const Drawable& drawable : *drawables) {
-        if (!camera_.Shows(*drawable.object)) continue;
+        if (!camera.Shows(*drawable.object)) continue;
         if (drawable.mesh) Add(*drawable.mesh);
         if (drawable.particles) particleSystems.push_back(drawable.particles);
     }
@@ -90,31 +99,45 @@ void DrawList::Add(const MeshRenderer& renderer) {
         if (renderer.mesh) return &buffers_.Of(renderer.mesh);
         return &buffers_.Of(renderer.model.KeyOf(detail), [&] { return renderer.model.Cut(detail); });
     };
-    const Mat4 world = Place(renderer);
-    const float scale = std::max({Length(Vec3(world[0])), Length(Vec3(world[1])), Length(Vec3(world[2]))});
+    const Mat4 world = Place(renderer, eyeRotation);
     // The coarse mesh serves for the bounds, which the margin covers, so that finer ones are cut only when drawn.
     const MeshBuffer* coarse = bufferAt(MeshDetail::Coarse);
-    const Vec3 center(world * glm::vec4(coarse->center, 1));
-    if (scale == 0 || !InView(center, coarse->radius * scale + kCullingMargin)) return;
+    const auto sighting = Sight(eye_, world, coarse->center, coarse->radius);
+    if (!sighting) return;
 
     DrawItem& item = items.emplace_back();
     item.renderer = &renderer;
-    item.distance = glm::dot(center - camera_.Owner().Position(), eyeRotation * kForward);
-    item.pixelsPerUnit = pixelsPerUnit_ / (camera_.orthographic ? 1 : std::max(item.distance, camera_.nearClip));
-    MeshDetail detail = MeshDetail::Fine;
-    for (const MeshDetail coarser : {MeshDetail::Coarse, MeshDetail::Medium, MeshDetail::Normal}) {
-        if (StrayOf(coarser) * item.pixelsPerUnit * scale > kUnseenStray) continue;
-        detail = coarser;
-        break;
-    }
-    item.buffer = bufferAt(detail);
-    // A shadow is only a dark patch on the ground.
-    if (renderer.castsShadow) item.shadowBuffer = detail == MeshDetail::Fine ? bufferAt(MeshDetail::Normal) : coarse;
+    item.distance = sighting->distance;
+    item.pixelsPerUnit = sighting->pixelsPerUnit;
+    item.buffer = bufferAt(sighting->detail);
+    if (renderer.castsShadow) item.shadowBuffer = bufferAt(ShadowDetail(sighting->detail));
     item.mirrored = glm::determinant(glm::mat3(world)) < 0;
     PoseJoints(renderer, world, item);
 }
 
-Mat4 DrawList::Place(const MeshRenderer& renderer) const {
+std::optional<DrawList::Sighting> DrawList::Sight(const Eye& eye, const Mat4& world, Vec3 center, float radius) {
+    const float scale = std::max({Length(Vec3(world[0])), Length(Vec3(world[1])), Length(Vec3(world[2]))});
+    Sighting sighting{};
+    sighting.center = Vec3(world * glm::vec4(center, 1));
+    if (scale == 0) return std::nullopt;
+    const Mat4 rows = glm::transpose(eye.viewProjection);
+    for (int side = 0; side < 4; ++side) {
+        const glm::vec4 plane = side % 2 == 0 ? rows[3] + rows[side / 2] : rows[3] - rows[side / 2];
+        if (glm::dot(plane, glm::vec4(sighting.center, 1)) < -(radius * scale + kCullingMargin) * Length(Vec3(plane)))
+            return std::nullopt;
+    }
+    sighting.distance = glm::dot(sighting.center - eye.position, eye.rotation * kForward);
+    sighting.pixelsPerUnit = eye.pixelsPerUnit / (eye.orthographic ? 1 : std::max(sighting.distance, eye.nearClip));
+    sighting.detail = MeshDetail::Fine;
+    for (const MeshDetail coarser : {MeshDetail::Coarse, MeshDetail::Medium, MeshDetail::Normal}) {
+        if (StrayOf(coarser) * sighting.pixelsPerUnit * scale > kUnseenStray) continue;
+        sighting.detail = coarser;
+        break;
+    }
+    return sighting;
+}
+
+Mat4 DrawList::Place(const MeshRenderer& renderer, Quat eyeRotation) {
     const GameObject& object = renderer.Owner();
     Mat4 world = object.WorldMatrix();
     const glm::vec4 position = world[3];
@@ -148,15 +171,6 @@ std::optional<PixelBox> DrawList::ScreenBox(const Mat4& viewProjection, glm::ive
         PixelBox{glm::ivec2(glm::floor(low)) - kBoxMargin, glm::ivec2(glm::ceil(high)) + kBoxMargin}.Intersect(whole);
     if (box.IsEmpty()) return std::nullopt;
     return box;
-}
-
-bool DrawList::InView(Vec3 center, float radius) const {
-    const Mat4 rows = glm::transpose(viewProjection);
-    for (int side = 0; side < 4; ++side) {
-        const glm::vec4 plane = side % 2 == 0 ? rows[3] + rows[side / 2] : rows[3] - rows[side / 2];
-        if (glm::dot(plane, glm::vec4(center, 1)) < -radius * Length(Vec3(plane))) return false;
-    }
-    return true;
 }
 
 }  // namespace lantern

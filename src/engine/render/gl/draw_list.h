@@ -39,6 +39,35 @@ public:
     };
     static std::vector<Drawable> Gather();
 
+    /// Where a camera looks from: all that choosing how finely to cut each mesh takes.
+    struct Eye {
+        Eye(const Camera& camera, glm::ivec2 size);
+
+        Mat4 viewProjection;
+        Vec3 position;
+        Quat rotation;
+        /// At a distance of one.
+        float pixelsPerUnit;
+        bool orthographic;
+        float nearClip;
+    };
+    /// How the eye sees a mesh whose coarse cut lies around `center` within `radius` at rest.
+    struct Sighting {
+        Vec3 center;
+        float distance;
+        float pixelsPerUnit;
+        /// The coarsest cut whose corners stray from its curves by less than shows.
+        MeshDetail detail;
+    };
+    /// None when the mesh is out of view.
+    static std::optional<Sighting> Sight(const Eye& eye, const Mat4& world, Vec3 center, float radius);
+    /// Where a renderer's mesh stands in the world for an eye turned so, which some turn to face.
+    static Mat4 Place(const MeshRenderer& renderer, Quat eyeRotation);
+    /// What a mesh's shadow is drawn with: the shadow is only a dark patch on the ground.
+    static MeshDetail ShadowDetail(MeshDetail detail) {
+        return detail == MeshDetail::Fine ? MeshDetail::Normal : MeshDetail::Coarse;
+    }
+
     /// Takes what it sees from `drawables`, or from the scene itself without them.
     DrawList(const Camera& camera, glm::ivec2 size, MeshBuffers& buffers,
              const std::vector<Drawable>* drawables = nullptr);
@@ -54,13 +83,9 @@ public:
 
 private:
     void Add(const MeshRenderer& renderer);
-    Mat4 Place(const MeshRenderer& renderer) const;
-    bool InView(Vec3 center, float radius) const;
 
-    const Camera& camera_;
+    Eye eye_;
     MeshBuffers& buffers_;
-    /// At a distance of one.
-    float pixelsPerUnit_;
 };
 
 }  // namespace lantern

@@ -9,15 +9,6 @@
 namespace lantern {
 namespace {
 
-struct Vertex {
-    Vec3 position;
-    float joint;
-    Vec3 normal;
-    Color color;
-    Vec3 emission;
-    Vec3 hull;
-};
-
 template <class T>
 T EntryOr(const std::vector<T>& list, std::size_t index, T fallback) {
     return index < list.size() ? list[index] : fallback;
@@ -77,13 +68,11 @@ std::vector<MeshBuffer::JointBox> HaloBoxesOf(const Mesh& mesh,
 
 }  // namespace
 
-MeshBuffer::MeshBuffer(const Mesh& mesh)
-    : serial(++madeSoFar),
-      geometry_({4, 3, 4, 3, 3}),
-      solidCount_(static_cast<int>(mesh.triangles.size())),
-      bodyCount_(solidCount_ - mesh.trimIndexCount),
-      haloCount_(static_cast<int>(mesh.haloTriangles.size())) {
-    std::vector<Vertex> vertices;
+MeshBuffer::Readied::Readied(const Mesh& mesh)
+    : solidCount(static_cast<int>(mesh.triangles.size())),
+      bodyCount(solidCount - mesh.trimIndexCount),
+      haloCount(static_cast<int>(mesh.haloTriangles.size())) {
+    vertices.reserve(mesh.vertices.size());
     Vec3 low = EntryOr(mesh.vertices, 0, Vec3(0));
     Vec3 high = low;
     for (std::size_t index = 0; index < mesh.vertices.size(); ++index) {
@@ -97,21 +86,41 @@ MeshBuffer::MeshBuffer(const Mesh& mesh)
     center = (low + high) / 2.0F;
     radius = Distance(low, center);
     jointBoxes = JointBoxesOf(mesh);
-    haloBoxes = HaloBoxesOf(mesh, haloStretches_);
+    haloBoxes = HaloBoxesOf(mesh, haloStretches);
 
     const auto missing = [&](int index) { return index < 0 || static_cast<std::size_t>(index) >= vertices.size(); };
     if (std::ranges::any_of(mesh.triangles, missing) || std::ranges::any_of(mesh.haloTriangles, missing))
         throw Error("a triangle names a missing vertex");
     // Most meshes have few enough vertices for indexes of two bytes.
-    const auto upload = [&]<class Index>(Index) {
-        std::vector<Index> indexes(mesh.triangles.begin(), mesh.triangles.end());
+    const auto fill = [&](auto& indexes) {
+        indexes.reserve(mesh.triangles.size() + mesh.haloTriangles.size());
+        indexes.insert(indexes.end(), mesh.triangles.begin(), mesh.triangles.end());
         indexes.insert(indexes.end(), mesh.haloTriangles.begin(), mesh.haloTriangles.end());
-        geometry_.Upload(vertices, std::span<const Index>(indexes), GL_STATIC_DRAW);
     };
     if (vertices.size() <= std::size_t{std::numeric_limits<GLushort>::max()} + 1) {
-        upload(GLushort{});
+        fill(shortIndexes);
     } else {
-        upload(GLuint{});
+        fill(longIndexes);
+    }
+}
+
+MeshBuffer::MeshBuffer(const Mesh& mesh) : MeshBuffer(Readied(mesh)) {}
+
+MeshBuffer::MeshBuffer(Readied mesh)
+    : serial(++madeSoFar),
+      center(mesh.center),
+      radius(mesh.radius),
+      jointBoxes(std::move(mesh.jointBoxes)),
+      haloBoxes(std::move(mesh.haloBoxes)),
+      geometry_({4, 3, 4, 3, 3}),
+      haloStretches_(std::move(mesh.haloStretches)),
+      solidCount_(mesh.solidCount),
+      bodyCount_(mesh.bodyCount),
+      haloCount_(mesh.haloCount) {
+    if (mesh.vertices.size() <= std::size_t{std::numeric_limits<GLushort>::max()} + 1) {
+        geometry_.Upload(mesh.vertices, std::span<const GLushort>(mesh.shortIndexes), GL_STATIC_DRAW);
+    } else {
+        geometry_.Upload(mesh.vertices, std::span<const GLuint>(mesh.longIndexes), GL_STATIC_DRAW);
     }
 }
 

@@ -36,6 +36,11 @@ public:
     /// (`Underlay::owed`) to whatever lays the interface over the frame, which covers much of it with copies anyway.
     void LeaveColours(bool leave) { backdrop_.LeaveColours(leave); }
 
+    /// Meshes readied for the next `Paint`s, which upload those that they draw in place of cutting them; the rest go
+    /// with `ForgetExpected`.
+    void Expect(ReadiedMeshes meshes) { buffers_.Expect(std::move(meshes)); }
+    void ForgetExpected() { buffers_.ForgetExpected(); }
+
     /// How many meshes of the last frame were copied in with the still scenery.
     std::size_t CopiedMeshes() const { return copied_; }
     /// Boxes that hold all that the last `Paint` drew besides still scenery that it copied in.
