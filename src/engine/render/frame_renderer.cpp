@@ -106,6 +106,11 @@ void FrameRenderer::Expect(Meshes meshes) {
     if (meshes.cuts_) painters_->world.Expect(std::move(meshes.cuts_->readied));
 }
 
+FrameRenderer::MadeMeshes FrameRenderer::MeshesMadeSoFar() const {
+    const auto made = painters_->world.MeshesMade();
+    return {made.handed, made.here};
+}
+
 Bitmap FrameRenderer::Capture() {
     const glm::ivec2 size = Screen::Current().pixels;
     const GlFramebuffer target(size.x, size.y);

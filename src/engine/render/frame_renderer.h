@@ -61,6 +61,13 @@ public:
     /// cutting them; whatever it draws that is not among them, it cuts as ever, and the rest are let go with it.
     static Meshes ForeseeMeshes();
     void Expect(Meshes meshes);
+    /// How many of the meshes that it uploaded were handed to `Expect`, and how many it cut, or took from a renderer,
+    /// as it drew them.
+    struct MadeMeshes {
+        int handed = 0;
+        int here = 0;
+    };
+    MadeMeshes MeshesMadeSoFar() const;
 
 private:
     struct Painters;

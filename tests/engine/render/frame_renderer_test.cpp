@@ -562,7 +562,8 @@ TEST_F(FrameRendererTest, ARendererPreparedOnAnotherThreadDrawsTheSameFramesAndP
 }
 
 // The first frame's meshes are cut on another thread while the scene runs on; a frame that takes them draws what it
-// would have cut, and cuts itself what the scene came to need since.
+// would have cut, and cuts itself only what the scene came to need since. What it was handed and did not draw goes
+// with it.
 TEST_F(FrameRendererTest, MeshesCutAheadOnAnotherThreadDrawTheFramesThatCuttingThemThenWould) {
     LoadScene(std::string(kStillScenery) + std::string(kOtherMeshes).substr(1) + std::string(kBall));
     for (const bool changedSince : {false, true}) {
@@ -579,6 +580,16 @@ TEST_F(FrameRendererTest, MeshesCutAheadOnAnotherThreadDrawTheFramesThatCuttingT
         for (int frame = 0; frame < 3; ++frame) {
             EXPECT_EQ(ahead.Capture().bytes, cutting.Capture().bytes)
                 << (changedSince ? "changed since" : "as foreseen") << ", frame " << frame;
+        }
+        EXPECT_EQ(ahead.MeshesMadeSoFar().here, changedSince ? 1 : 0);
+        EXPECT_EQ(ahead.MeshesMadeSoFar().handed + ahead.MeshesMadeSoFar().here, cutting.MeshesMadeSoFar().here);
+        if (changedSince) {
+            // Back at its size, the plain ball takes the cut that the first frame was handed for it and did not draw,
+            // which went with that frame: it is cut anew.
+            scene.Find("Plain")->SetLocalScale(Vec3(1));
+            const int cutBefore = ahead.MeshesMadeSoFar().here;
+            EXPECT_EQ(ahead.Capture().bytes, cutting.Capture().bytes) << "back at its size";
+            EXPECT_EQ(ahead.MeshesMadeSoFar().here, cutBefore + 1);
         }
     }
 }

@@ -117,16 +117,16 @@ void DrawList::Add(const MeshRenderer& renderer) {
 
 std::optional<DrawList::Sighting> DrawList::Sight(const Eye& eye, const Mat4& world, Vec3 center, float radius) {
     const float scale = std::max({Length(Vec3(world[0])), Length(Vec3(world[1])), Length(Vec3(world[2]))});
-    Sighting sighting{};
-    sighting.center = Vec3(world * glm::vec4(center, 1));
     if (scale == 0) return std::nullopt;
+    const Vec3 placed(world * glm::vec4(center, 1));
     const Mat4 rows = glm::transpose(eye.viewProjection);
     for (int side = 0; side < 4; ++side) {
         const glm::vec4 plane = side % 2 == 0 ? rows[3] + rows[side / 2] : rows[3] - rows[side / 2];
-        if (glm::dot(plane, glm::vec4(sighting.center, 1)) < -(radius * scale + kCullingMargin) * Length(Vec3(plane)))
+        if (glm::dot(plane, glm::vec4(placed, 1)) < -(radius * scale + kCullingMargin) * Length(Vec3(plane)))
             return std::nullopt;
     }
-    sighting.distance = glm::dot(sighting.center - eye.position, eye.rotation * kForward);
+    Sighting sighting{};
+    sighting.distance = glm::dot(placed - eye.position, eye.rotation * kForward);
     sighting.pixelsPerUnit = eye.pixelsPerUnit / (eye.orthographic ? 1 : std::max(sighting.distance, eye.nearClip));
     sighting.detail = MeshDetail::Fine;
     for (const MeshDetail coarser : {MeshDetail::Coarse, MeshDetail::Medium, MeshDetail::Normal}) {

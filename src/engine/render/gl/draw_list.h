@@ -53,7 +53,6 @@ public:
     };
     /// How the eye sees a mesh whose coarse cut lies around `center` within `radius` at rest.
     struct Sighting {
-        Vec3 center;
         float distance;
         float pixelsPerUnit;
         /// The coarsest cut whose corners stray from its curves by less than shows.

@@ -20,8 +20,6 @@ public:
     /// cuts that it draws in view and their shadows with. Any thread may do it, once.
     ReadiedMeshes Cut() const;
 
-    bool IsEmpty() const { return seen_.empty(); }
-
 private:
     struct Seen {
         std::size_t eye;

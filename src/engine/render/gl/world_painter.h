@@ -40,6 +40,7 @@ public:
     /// with `ForgetExpected`.
     void Expect(ReadiedMeshes meshes) { buffers_.Expect(std::move(meshes)); }
     void ForgetExpected() { buffers_.ForgetExpected(); }
+    MeshBuffers::Made MeshesMade() const { return buffers_.MadeSoFar(); }
 
     /// How many meshes of the last frame were copied in with the still scenery.
     std::size_t CopiedMeshes() const { return copied_; }
