@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <glm/ext/matrix_clip_space.hpp>
-#include <glm/ext/matrix_transform.hpp>
 #include <set>
 
 #include "engine/render/gl/gl_objects.h"
@@ -260,79 +259,6 @@ TEST_F(QuadBatchTest, LargePlainQuadsAreSampledNearestAmongFilteredOnesAndOnlyTh
     QuadBatch fresh;
     EXPECT_TRUE(allFiltered.bytes == paint(fresh, {low, {big.corner, big.scale, false}, high}).bytes);
     EXPECT_FALSE(allFiltered.bytes == mixed.bytes);
-}
-
-TEST_F(QuadBatchTest, RunsOfOneFilterFollowEachOtherAcrossAreasAndKeepTheirOrderWithinEach) {
-    // Two piles of squares, far apart, each filtered and drawn nearest by turns and overlapping, so that their order
-    // shows in the colours where they overlap.
-    struct Square {
-        Vec2 corner;
-        Color color;
-        bool plain;
-    };
-    constexpr Vec2 kSide{50, 40};
-    std::vector<Square> squares;
-    for (const float left : {8.0F, 168.0F}) {
-        for (int step = 0; step < 4; ++step) {
-            const Color color{step % 2 ? 1.0F : 0.1F, step / 2 ? 0.9F : 0.2F, left > 100 ? 0.8F : 0.0F, 0.6F};
-            squares.push_back({{left + 4.0F * step, 10.0F + 15.0F * step}, color, step % 2 == 1});
-        }
-    }
-    // Drawn a fifth of their size, the squares' own areas are large enough to be drawn nearest through `AddPlain`.
-    const Mat4 fifth = glm::scale(Mat4(1), Vec3(0.2F, 0.2F, 1));
-    const auto paint = [&](QuadBatch& into) {
-        const GlFramebuffer target(kSize.x, kSize.y);
-        glViewport(0, 0, kSize.x, kSize.y);
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-        into.Begin(glm::ortho(0.0F, float{kSize.x}, 0.0F, float{kSize.y}));
-        for (const Square& square : squares) {
-            const Rect area{square.corner * 5.0F, (square.corner + kSide) * 5.0F};
-            if (square.plain)
-                into.AddPlain(fifth, area, into.PatchOf(Sprite(), 1), square.color);
-            else
-                into.Add(fifth, area, into.PatchOf(Sprite(), 1), square.color);
-        }
-        into.End();
-        return target.Read();
-    };
-    // Each pixel well inside or outside every square has the colours of those over it blended in their order.
-    const auto expectTheSquaresInOrder = [&](const Bitmap& picture) {
-        for (int y = 0; y < kSize.y; y += 3) {
-            for (int x = 0; x < kSize.x; x += 3) {
-                const Vec2 middle(x + 0.5F, y + 0.5F);
-                Color wanted{0, 0, 0, 1};
-                bool onAnEdge = false;
-                for (const Square& square : squares) {
-                    const Vec2 low = middle - square.corner;
-                    const Vec2 high = square.corner + kSide - middle;
-                    onAnEdge = onAnEdge ||
-                               std::min({std::abs(low.x), std::abs(low.y), std::abs(high.x), std::abs(high.y)}) < 2;
-                    if (std::min({low.x, low.y, high.x, high.y}) < 0) continue;
-                    const float a = square.color.a;
-                    wanted = {square.color.r * a + wanted.r * (1 - a), square.color.g * a + wanted.g * (1 - a),
-                              square.color.b * a + wanted.b * (1 - a), 1};
-                }
-                if (onAnEdge) continue;
-                const Color got = picture.At(x, kSize.y - 1 - y);
-                ASSERT_NEAR(got.r, wanted.r, 0.01F) << "at " << x << ", " << y;
-                ASSERT_NEAR(got.g, wanted.g, 0.01F) << "at " << x << ", " << y;
-                ASSERT_NEAR(got.b, wanted.b, 0.01F) << "at " << x << ", " << y;
-            }
-        }
-    };
-
-    paint(batch);
-    // Both piles fade, so they are drawn again in areas of their own: the runs of each filter from every area go
-    // together, rather than switching with every square.
-    for (Square& square : squares) square.color.a = 0.8F;
-    const Bitmap kept = paint(batch);
-    EXPECT_GT(batch.RedrawnTiles(), 0);
-    EXPECT_LT(batch.RedrawnTiles(), kAllTiles);
-    EXPECT_LE(batch.FilterChanges(), 3);
-    expectTheSquaresInOrder(kept);
-    QuadBatch fresh;
-    EXPECT_TRUE(kept.bytes == paint(fresh).bytes);
 }
 
 TEST_F(QuadBatchTest, TheAtlasGrowsAsItFillsAndKeepsWhatItHeld) {

@@ -115,8 +115,6 @@ struct QuadBatch::State {
     /// The frame's underlay, and whether the colours that the target owes it are in.
     const Underlay* underlay = nullptr;
     bool settled = false;
-    /// How often the frame's runs switched the atlas's filter from one to the next.
-    int filterChanges = 0;
 
     std::map<Key, Patch> patches;
     /// The atlas fills in shelves: the pen's place, and the height of the shelf that it is on.
@@ -167,7 +165,6 @@ struct QuadBatch::State {
         geometry.Upload(vertices, indexes);
         glUniform2f(program.Uniform("uvScale"), 1, static_cast<float>(kAtlasSize / atlasRows));
         const GLint viewProjectionAt = program.Uniform("viewProjection");
-        std::optional<GLint> filter;
         for (const Run& run : runs) {
             const Draw& draw = draws[run.draw];
             std::optional<PixelBox> box = draw.clip;
@@ -181,12 +178,8 @@ struct QuadBatch::State {
                 glDisable(GL_SCISSOR_TEST);
             }
             glUniformMatrix4fv(viewProjectionAt, 1, GL_FALSE, &draw.viewProjection[0][0]);
-            if (filter != draw.filter) {
-                filterChanges += filter.has_value();
-                filter = draw.filter;
-                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, draw.filter);
-                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, draw.filter);
-            }
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, draw.filter);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, draw.filter);
             geometry.DrawTriangles(run.firstIndex, run.indexCount);
         }
     }
@@ -270,45 +263,19 @@ struct QuadBatch::State {
             picture.Lay(size, quads, fresh, underlay, [&](const std::vector<TiledPicture::Redraw>& redraws) {
                 runs.clear();
                 indexes.clear();
-                std::vector<std::size_t> areaStarts;
                 for (const TiledPicture::Redraw& redraw : redraws) {
-                    areaStarts.push_back(runs.size());
                     for (const int quad : redraw.quads) {
                         const int draw = DrawOf(quad);
-                        if (runs.size() == areaStarts.back() || runs.back().draw != draw)
+                        if (runs.empty() || runs.back().draw != draw || runs.back().inside != redraw.area)
                             runs.push_back({draw, redraw.area, static_cast<int>(indexes.size()), 0});
                         AddIndexes(quad);
                         runs.back().indexCount = static_cast<int>(indexes.size()) - runs.back().firstIndex;
                     }
                 }
-                areaStarts.push_back(runs.size());
-                runs = ByFilter(std::move(runs), areaStarts);
                 Send();
             });
         fresh = fresh && !laid;
         settled = settled || laid;
-    }
-
-    /// The runs of the areas that start at `areaStarts`, each area's in its order, put so that those of one filter
-    /// follow each other as far as that allows. The areas do not overlap and each run keeps inside its own, so the
-    /// pixels come out the same, while each change of the filter costs the driver a copy of its state until the
-    /// frame is drawn.
-    std::vector<Run> ByFilter(std::vector<Run> areaRuns, const std::vector<std::size_t>& areaStarts) const {
-        std::vector<std::size_t> next(areaStarts.begin(), areaStarts.end() - 1);
-        std::vector<Run> ordered;
-        ordered.reserve(areaRuns.size());
-        GLint filter = areaRuns.empty() ? GL_LINEAR : draws[areaRuns.front().draw].filter;
-        while (ordered.size() < areaRuns.size()) {
-            std::optional<GLint> waiting;
-            for (std::size_t area = 0; area < next.size(); ++area) {
-                std::size_t& run = next[area];
-                while (run < areaStarts[area + 1] && draws[areaRuns[run].draw].filter == filter)
-                    ordered.push_back(areaRuns[run++]);
-                if (run < areaStarts[area + 1] && !waiting) waiting = draws[areaRuns[run].draw].filter;
-            }
-            if (waiting) filter = *waiting;
-        }
-        return ordered;
     }
 
     int DrawOf(int quad) const {
@@ -338,7 +305,6 @@ void QuadBatch::Begin(const Mat4& viewProjection, const Underlay* underlay) {
     state.Close();
     state.underlay = underlay;
     state.settled = false;
-    state.filterChanges = 0;
     std::array<GLint, 4> viewport{};
     glGetIntegerv(GL_VIEWPORT, viewport.data());
     state.size = {viewport[2], viewport[3]};
@@ -410,10 +376,6 @@ int QuadBatch::RedrawnTiles() const {
 
 int QuadBatch::CopiedTiles() const {
     return state_ ? state_->picture.CopiedTiles() : 0;
-}
-
-int QuadBatch::FilterChanges() const {
-    return state_ ? state_->filterChanges : 0;
 }
 
 template <class Rasterise>

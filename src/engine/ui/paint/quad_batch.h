@@ -73,8 +73,6 @@ public:
     /// Tiles of the kept picture that the last frame drew again, and those that it copied in over an underlay.
     int RedrawnTiles() const;
     int CopiedTiles() const;
-    /// How often the last frame switched the atlas's filter between one run of quads and the next.
-    int FilterChanges() const;
 
     /// An empty sprite gives plain white.
     Patch PatchOf(const Sprite& sprite, float pixelWidth);
