@@ -96,6 +96,33 @@ TEST_F(QuadBatchTest, KeptTilesGiveTheFrameDrawnAfreshAndOnlyWhatChangedIsDrawnA
     }
 }
 
+TEST_F(QuadBatchTest, ChangesScatteredOverManyAreasAreDrawnAgainInTheBoxAroundThemAndGiveTheSameFrame) {
+    // Sixteen small squares, each inside a tile of its own and apart from the others, over a large one that stays.
+    std::vector<Square> squares{{{{40, 20}, {200, 100}}, Color{0, 1, 0, 0.5F}, std::nullopt}};
+    for (const int column : {1, 5, 9, 13}) {
+        for (const int row : {1, 3, 5, 7}) {
+            const Vec2 corner(column * TiledPicture::kTile + 6, row * TiledPicture::kTile + 6);
+            squares.push_back({{corner, corner + Vec2(4)}, Color{1, 0, 0, 0.5F}, std::nullopt});
+        }
+    }
+    Paint(batch, squares);
+
+    struct Step {
+        const char* what;
+        int changing;
+        int areas;
+        int tiles;
+    };
+    // The box around the sixteen spans columns 1 to 13 and rows 1 to 7 of tiles.
+    for (const Step& step : {Step{"all of them change", 16, 1, 13 * 7}, Step{"two of them change", 2, 2, 2}}) {
+        for (int index = 1; index <= step.changing; ++index) squares[index].color.b += 0.25F;
+        const Bitmap kept = Paint(batch, squares);
+        EXPECT_TRUE(kept.bytes == PaintAfresh(squares).bytes) << step.what;
+        EXPECT_EQ(batch.RedrawnAreas(), step.areas) << step.what;
+        EXPECT_EQ(batch.RedrawnTiles(), step.tiles) << step.what;
+    }
+}
+
 TEST_F(QuadBatchTest, OverAnUnderlayTilesOverNothingElseAreCopiedInAndGiveTheSameFrame) {
     // Two colours of scenery, one above the other.
     const GlStoredTarget scenery(kSize.x, kSize.y);
