@@ -96,10 +96,11 @@ TEST_F(QuadBatchTest, KeptTilesGiveTheFrameDrawnAfreshAndOnlyWhatChangedIsDrawnA
     }
 }
 
-TEST_F(QuadBatchTest, ChangesScatteredOverManyAreasAreDrawnAgainInTheBoxAroundThemAndGiveTheSameFrame) {
-    // Sixteen small squares, each inside a tile of its own and apart from the others, over a large one that stays.
-    std::vector<Square> squares{{{{40, 20}, {200, 100}}, Color{0, 1, 0, 0.5F}, std::nullopt}};
-    for (const int column : {1, 5, 9, 13}) {
+TEST_F(QuadBatchTest, ChangesOverManyAreasAreDrawnAgainInTheBoxAroundThemWhereMostOfItChanged) {
+    // Small squares, each inside a tile of its own and apart from the others, in seven columns and four rows of them,
+    // with a band across the screen over the middle two rows.
+    std::vector<Square> squares{{{{16, 48}, {224, 96}}, Color{0, 1, 0, 0.5F}, std::nullopt}};
+    for (const int column : {1, 3, 5, 7, 9, 11, 13}) {
         for (const int row : {1, 3, 5, 7}) {
             const Vec2 corner(column * TiledPicture::kTile + 6, row * TiledPicture::kTile + 6);
             squares.push_back({{corner, corner + Vec2(4)}, Color{1, 0, 0, 0.5F}, std::nullopt});
@@ -109,13 +110,16 @@ TEST_F(QuadBatchTest, ChangesScatteredOverManyAreasAreDrawnAgainInTheBoxAroundTh
 
     struct Step {
         const char* what;
-        int changing;
+        int first;
+        int last;
         int areas;
         int tiles;
     };
-    // The box around the sixteen spans columns 1 to 13 and rows 1 to 7 of tiles.
-    for (const Step& step : {Step{"all of them change", 16, 1, 13 * 7}, Step{"two of them change", 2, 2, 2}}) {
-        for (int index = 1; index <= step.changing; ++index) squares[index].color.b += 0.25F;
+    // The band and the pixel around it take tiles 0 to 14 of rows 2 to 6; the box around it all, rows 1 to 7.
+    for (const Step& step :
+         {Step{"the small ones change, under a third of the box", 1, 28, 28, 28},
+          Step{"the band changes too", 0, 28, 1, 15 * 7}, Step{"two of the small ones change", 1, 2, 2, 2}}) {
+        for (int index = step.first; index <= step.last; ++index) squares[index].color.b += 0.25F;
         const Bitmap kept = Paint(batch, squares);
         EXPECT_TRUE(kept.bytes == PaintAfresh(squares).bytes) << step.what;
         EXPECT_EQ(batch.RedrawnAreas(), step.areas) << step.what;

@@ -76,13 +76,17 @@ bool TiledPicture::Lay(glm::ivec2 size, std::span<const Quad> quads, bool fresh,
 
     std::vector<PixelBox> areas = Boxes(changed, size);
     if (static_cast<int>(areas.size()) > kMostAreas) {
-        // Drawn again whole, the box around every changed tile gives its unchanged tiles as they were.
+        // Drawn again whole, the box around every changed tile gives its unchanged tiles as they were; it is taken
+        // where most of it changed, so that a few scattered changes do not draw the whole screen again.
         PixelBox around{size, {0, 0}};
         for (const PixelBox& area : areas) around = {glm::min(around.low, area.low), glm::max(around.high, area.high)};
-        for (int y = around.low.y / kTile; y < (around.high.y + kTile - 1) / kTile; ++y)
-            std::fill_n(changed.begin() + y * tiles_.x + around.low.x / kTile,
-                        (around.high.x + kTile - 1) / kTile - around.low.x / kTile, 1);
-        areas = {around};
+        const glm::ivec2 low = around.low / kTile;
+        const glm::ivec2 high = (around.high + kTile - 1) / kTile;
+        const std::ptrdiff_t changedTiles = std::ranges::count(changed, 1);
+        if (static_cast<std::ptrdiff_t>(high.x - low.x) * (high.y - low.y) <= 2 * changedTiles) {
+            for (int y = low.y; y < high.y; ++y) std::fill_n(changed.begin() + y * tiles_.x + low.x, high.x - low.x, 1);
+            areas = {around};
+        }
     }
     std::vector<Redraw> redraws;
     for (const PixelBox& area : areas) {

@@ -19,9 +19,9 @@ namespace lantern {
 class TiledPicture {
 public:
     static constexpr int kTile = 16;
-    /// A frame draws again at most this many areas. Each draw cut to an area holds memory of the driver's until the
-    /// frame is drawn, and a frame in which the interface changes all over would cut a hundred; past this, the box
-    /// around every changed tile is drawn again as one area.
+    /// Each draw cut to an area holds memory of the driver's until the frame is drawn, and a frame in which the
+    /// interface changes all over would cut a hundred. Past this many areas, the box around every changed tile is
+    /// drawn again as one area, where at least half of its tiles changed.
     static constexpr int kMostAreas = 12;
 
     /// A quad of the frame, in drawing order.
