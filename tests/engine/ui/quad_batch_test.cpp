@@ -96,37 +96,6 @@ TEST_F(QuadBatchTest, KeptTilesGiveTheFrameDrawnAfreshAndOnlyWhatChangedIsDrawnA
     }
 }
 
-TEST_F(QuadBatchTest, ChangesOverManyAreasAreDrawnAgainInTheBoxAroundThemWhereMostOfItChanged) {
-    // Small squares, each inside a tile of its own and apart from the others, in seven columns and four rows of them,
-    // with a band across the screen over the middle two rows.
-    std::vector<Square> squares{{{{16, 48}, {224, 96}}, Color{0, 1, 0, 0.5F}, std::nullopt}};
-    for (const int column : {1, 3, 5, 7, 9, 11, 13}) {
-        for (const int row : {1, 3, 5, 7}) {
-            const Vec2 corner(column * TiledPicture::kTile + 6, row * TiledPicture::kTile + 6);
-            squares.push_back({{corner, corner + Vec2(4)}, Color{1, 0, 0, 0.5F}, std::nullopt});
-        }
-    }
-    Paint(batch, squares);
-
-    struct Step {
-        const char* what;
-        int first;
-        int last;
-        int areas;
-        int tiles;
-    };
-    // The band and the pixel around it take tiles 0 to 14 of rows 2 to 6; the box around it all, rows 1 to 7.
-    for (const Step& step :
-         {Step{"the small ones change, under a third of the box", 1, 28, 28, 28},
-          Step{"the band changes too", 0, 28, 1, 15 * 7}, Step{"two of the small ones change", 1, 2, 2, 2}}) {
-        for (int index = step.first; index <= step.last; ++index) squares[index].color.b += 0.25F;
-        const Bitmap kept = Paint(batch, squares);
-        EXPECT_TRUE(kept.bytes == PaintAfresh(squares).bytes) << step.what;
-        EXPECT_EQ(batch.RedrawnAreas(), step.areas) << step.what;
-        EXPECT_EQ(batch.RedrawnTiles(), step.tiles) << step.what;
-    }
-}
-
 TEST_F(QuadBatchTest, OverAnUnderlayTilesOverNothingElseAreCopiedInAndGiveTheSameFrame) {
     // Two colours of scenery, one above the other.
     const GlStoredTarget scenery(kSize.x, kSize.y);

@@ -374,10 +374,6 @@ int QuadBatch::RedrawnTiles() const {
     return state_ ? state_->picture.RedrawnTiles() : 0;
 }
 
-int QuadBatch::RedrawnAreas() const {
-    return state_ ? state_->picture.RedrawnAreas() : 0;
-}
-
 int QuadBatch::CopiedTiles() const {
     return state_ ? state_->picture.CopiedTiles() : 0;
 }

@@ -70,10 +70,8 @@ public:
     /// Draws a triangle without area as a frame of `size` pixels draws its quads, and then lays it over the bound
     /// target, leaving blending on.
     void Prepare(glm::ivec2 size);
-    /// Tiles of the kept picture that the last frame drew again, the areas that it drew them in, and the tiles that it
-    /// copied in over an underlay.
+    /// Tiles of the kept picture that the last frame drew again, and those that it copied in over an underlay.
     int RedrawnTiles() const;
-    int RedrawnAreas() const;
     int CopiedTiles() const;
 
     /// An empty sprite gives plain white.

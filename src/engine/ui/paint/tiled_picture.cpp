@@ -47,7 +47,7 @@ TiledPicture::~TiledPicture() = default;
 
 bool TiledPicture::Lay(glm::ivec2 size, std::span<const Quad> quads, bool fresh, const Underlay* underlay,
                        const Painter& paint) {
-    redrawn_ = redrawnAreas_ = covered_ = copied_ = 0;
+    redrawn_ = covered_ = copied_ = 0;
     if (size.x <= 0 || size.y <= 0) return false;
     if (!picture_ || picture_->Size() != size) {
         picture_.emplace(size.x, size.y);
@@ -74,29 +74,14 @@ bool TiledPicture::Lay(glm::ivec2 size, std::span<const Quad> quads, bool fresh,
     for (std::size_t tile = 0; tile < tileCount; ++tile) changed[tile] = fresh || looks[tile] != looks_[tile];
     looks_ = std::move(looks);
 
-    std::vector<PixelBox> areas = Boxes(changed, size);
-    if (static_cast<int>(areas.size()) > kMostAreas) {
-        // Drawn again whole, the box around every changed tile gives its unchanged tiles as they were; it is taken
-        // where most of it changed, so that a few scattered changes do not draw the whole screen again.
-        PixelBox around{size, {0, 0}};
-        for (const PixelBox& area : areas) around = {glm::min(around.low, area.low), glm::max(around.high, area.high)};
-        const glm::ivec2 low = around.low / kTile;
-        const glm::ivec2 high = (around.high + kTile - 1) / kTile;
-        const std::ptrdiff_t changedTiles = std::ranges::count(changed, 1);
-        if (static_cast<std::ptrdiff_t>(high.x - low.x) * (high.y - low.y) <= 2 * changedTiles) {
-            for (int y = low.y; y < high.y; ++y) std::fill_n(changed.begin() + y * tiles_.x + low.x, high.x - low.x, 1);
-            areas = {around};
-        }
-    }
     std::vector<Redraw> redraws;
-    for (const PixelBox& area : areas) {
+    for (const PixelBox& area : Boxes(changed, size)) {
         Redraw& redraw = redraws.emplace_back(Redraw{area, {}});
         for (int index = 0; index < static_cast<int>(quads.size()); ++index) {
             if (!quads[index].box.Intersect(area).IsEmpty()) redraw.quads.push_back(index);
         }
     }
     redrawn_ = static_cast<int>(std::ranges::count(changed, 1));
-    redrawnAreas_ = static_cast<int>(areas.size());
 
     if (!redraws.empty()) {
         GLint earlier = 0;

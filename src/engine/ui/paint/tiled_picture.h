@@ -19,10 +19,6 @@ namespace lantern {
 class TiledPicture {
 public:
     static constexpr int kTile = 16;
-    /// Each draw cut to an area holds memory of the driver's until the frame is drawn, and a frame in which the
-    /// interface changes all over would cut a hundred. Past this many areas, the box around every changed tile is
-    /// drawn again as one area, where at least half of its tiles changed.
-    static constexpr int kMostAreas = 12;
 
     /// A quad of the frame, in drawing order.
     struct Quad {
@@ -54,10 +50,8 @@ public:
     /// Lays a triangle without area from `picture` over the bound target, as `Lay` lays the kept picture.
     void Prepare(const GlPicture& picture);
 
-    /// Tiles drawn again by the last `Lay`, the areas that they were drawn in, tiles that anything was over, and those
-    /// of them that were copied in.
+    /// Tiles drawn again by the last `Lay`, tiles that anything was over, and those of them that were copied in.
     int RedrawnTiles() const { return redrawn_; }
-    int RedrawnAreas() const { return redrawnAreas_; }
     int CoveredTiles() const { return covered_; }
     int CopiedTiles() const { return copied_; }
 
@@ -74,7 +68,6 @@ private:
     std::vector<std::uint64_t> looks_;
     std::unique_ptr<Copier> copier_;
     int redrawn_ = 0;
-    int redrawnAreas_ = 0;
     int covered_ = 0;
     int copied_ = 0;
 
