@@ -26,7 +26,7 @@ FileDescriptor OutOfTheWay(int file) {
     return copy;
 }
 
-pid_t Spawn(std::vector<std::string> arguments, int channel, int clock) {
+pid_t SpawnChild(std::vector<std::string> arguments, int channel, int clock) {
     std::vector<char*> pointers;
     for (std::string& argument : arguments) pointers.push_back(argument.data());
     pointers.push_back(nullptr);
@@ -57,20 +57,36 @@ ServerProcess::ServerProcess(std::string dataFolder) : dataFolder_(std::move(dat
     Start();
 }
 
+ServerProcess::ServerProcess(std::string dataFolder, Unawaited) : dataFolder_(std::move(dataFolder)) {
+    Spawn();
+}
+
 std::string ServerProcess::Url() const {
     return fmt::format("http://127.0.0.1:{}", port_);
 }
 
-void ServerProcess::Start() try {
+void ServerProcess::Start() {
     if (IsRunning()) return;
+    Spawn();
+    AwaitListening();
+}
+
+void ServerProcess::Spawn() {
     int ends[2];
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
         throw Error("no socket pair: {}", std::strerror(errno));
     channel_ = FileDescriptor(ends[0]);
-    child_ = Spawn({SiblingProgram("lantern-server"), "--data-dir", dataFolder_, "--port", std::to_string(port_),
-                    "--control-fd", std::to_string(kChildChannel), "--clock-fd", std::to_string(kChildClock)},
-                   FileDescriptor(ends[1]).Number(), sharedClock_.File());
+    const FileDescriptor childEnd(ends[1]);
+    child_ = SpawnChild({SiblingProgram("lantern-server"), "--data-dir", dataFolder_, "--port", std::to_string(port_),
+                         "--control-fd", std::to_string(kChildChannel), "--clock-fd", std::to_string(kChildClock)},
+                        childEnd.Number(), sharedClock_.File());
+    awaited_ = true;
+}
+
+void ServerProcess::AwaitListening() try {
+    if (!awaited_) return;
     port_ = ResultOf(ReceiveMessage(channel_.Number())).AsInt();
+    awaited_ = false;
     if (seed_) SetSeed(*seed_);
 } catch (...) {
     Stop();
@@ -83,10 +99,12 @@ void ServerProcess::Stop() {
     while (waitpid(child_, nullptr, 0) < 0 && errno == EINTR) {
     }
     child_ = 0;
+    awaited_ = false;
     channel_ = FileDescriptor();
 }
 
 Json ServerProcess::Command(std::string_view name, Json arguments) {
+    AwaitListening();
     if (!IsRunning()) throw Error("the stand-in server is stopped");
     SendMessage(channel_.Number(), arguments.Set("command", name));
     return ResultOf(ReceiveMessage(channel_.Number()));

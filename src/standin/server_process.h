@@ -23,8 +23,11 @@ public:
         std::string loginKey;
     };
 
-    /// Starts the server, which keeps its files in `dataFolder`.
+    /// Starts the server, which keeps its files in `dataFolder`, and waits until it listens.
     explicit ServerProcess(std::string dataFolder);
+    struct Unawaited {};
+    /// Starts the server without waiting for it: `AwaitListening` waits, before anything else is asked of it.
+    ServerProcess(std::string dataFolder, Unawaited);
     ~ServerProcess() { Stop(); }
 
     /// "http://127.0.0.1:port"
@@ -35,6 +38,8 @@ public:
     void Stop();
     /// Starts it again on the same port, with the clock and the seed that were set.
     void Start();
+    /// Waits until a server started without waiting listens, and throws if it ended first. Otherwise it does nothing.
+    void AwaitListening();
     bool IsRunning() const { return child_ > 0; }
 
     /// The server's clock stands at `now` until the next call. These two also work while it is stopped. Setting the
@@ -60,11 +65,14 @@ public:
     void PushNotice(std::string_view userId, std::string_view message, double seconds);
 
 private:
+    void Spawn();
     Json Command(std::string_view name, Json arguments);
 
     std::string dataFolder_;
     int port_ = 0;
     pid_t child_ = 0;
+    /// Spawned, and its port not yet read.
+    bool awaited_ = false;
     FileDescriptor channel_;
     /// Kept across restarts, so that a server started again reads the clock where it was left.
     SharedClock sharedClock_;

@@ -215,6 +215,28 @@ TEST_F(ServerProcessTest, TheControlChannelPlansRefusalsAndPushes) {
     EXPECT_THROW(server.CreateAccount("rich"), std::exception);
 }
 
+TEST(ServerProcessStartTest, AServerStartedWithoutWaitingIsAwaitedBeforeAnythingIsAskedOfIt) {
+    TemporaryFolder folder;
+    {
+        ServerProcess server(folder.Path() + "/awaited", ServerProcess::Unawaited{});
+        server.SetClock(DateTime::Parse("2026-03-11T12:00:00+09:00"));
+        server.AwaitListening();
+        EXPECT_TRUE(server.IsRunning());
+        EXPECT_GT(server.Port(), 0);
+        EXPECT_FALSE(server.CreateAccount("new").userId.empty());
+    }
+    // A command asked before anyone waited takes the server's answer, not the port that it told first.
+    ServerProcess asked(folder.Path() + "/asked", ServerProcess::Unawaited{});
+    EXPECT_FALSE(asked.CreateAccount("new").userId.empty());
+    EXPECT_GT(asked.Port(), 0);
+
+    // One that cannot keep its files says so where it is awaited, and is not left running.
+    WriteFileAtomically(folder.Path() + "/file", "");
+    ServerProcess failing(folder.Path() + "/file/data", ServerProcess::Unawaited{});
+    EXPECT_THROW(failing.AwaitListening(), std::exception);
+    EXPECT_FALSE(failing.IsRunning());
+}
+
 TEST_F(ServerProcessTest, TheServerEndsWithAParentThatIsKilled) {
     server.Stop();
     const pid_t parent = fork();
