@@ -8,10 +8,10 @@ packages=(
     libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-nanum xdg-utils
     libgles-dev libegl-dev libegl-mesa0 libglx-mesa0 libgl1-mesa-dri libglm-dev
     libfmt-dev libspdlog-dev libcli11-dev libhowardhinnant-date-dev nlohmann-json3-dev libyaml-cpp-dev
-    libcurl4-openssl-dev ca-certificates libssl-dev libmicrohttpd-dev libsqlite3-dev
+    libcurl4-openssl-dev ca-certificates nettle-dev libmicrohttpd-dev libsqlite3-dev
     libgtest-dev libgmock-dev libbenchmark-dev
 )
-[[ "${1-}" != --with-checks ]] || packages+=(clang-format openssl xvfb xauth xdotool)
+[[ "${1-}" != --with-checks ]] || packages+=(clang-format xvfb xauth xdotool)
 
 if ! command -v dpkg-query >/dev/null; then
     echo "This is not a Debian system, so nothing is installed. The build needs the likes of: ${packages[*]}" >&2
