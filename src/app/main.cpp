@@ -239,9 +239,9 @@ void Play(const Options& options) {
 
     // The stand-in server starts while the window opens: each takes a good part of the start, and neither needs
     // the other. The window's tuning sets variables of the environment, which starting the server reads, so they are
-    // set before. It is spawned here and awaited on the scene's thread, so that the display starts while this process
-    // has no other thread: the C library then reads files and hands out memory without locks, and opening the display
-    // reads the desktop's table of composed keys a character at a time (10 ms sooner, of about 30).
+    // set before. It is spawned here and awaited on the scene's thread, so that the display starts before this process
+    // has another thread: until then the C library reads files and hands out memory without locks, and opening the
+    // display reads the desktop's table of composed keys a character at a time (7 ms of the 36 that it took).
     TuneSoftwareRenderer();
     std::optional<standin::ServerProcess> server;
     if (settings.httpServerUrl.empty()) server.emplace(folder.ServerFolder(), standin::ServerProcess::Unawaited{});

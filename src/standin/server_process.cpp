@@ -66,8 +66,7 @@ std::string ServerProcess::Url() const {
 }
 
 void ServerProcess::Start() {
-    if (IsRunning()) return;
-    Spawn();
+    if (!IsRunning()) Spawn();
     AwaitListening();
 }
 
@@ -116,7 +115,12 @@ void ServerProcess::SetClock(DateTime now) {
 
 void ServerProcess::SetSeed(int seed) {
     seed_ = seed;
-    if (IsRunning()) Command("seed", Json::Object({{"seed", seed}}));
+    if (!IsRunning()) return;
+    // A server not yet awaited is given the seed as it is.
+    if (awaited_)
+        AwaitListening();
+    else
+        Command("seed", Json::Object({{"seed", seed}}));
 }
 
 ServerProcess::Credentials ServerProcess::CreateAccount(std::string_view preset) {

@@ -15,7 +15,7 @@ namespace lantern::standin {
 
 /// Runs `lantern-server` as a child on a free loopback port. The child ends with this object, and with this
 /// process however that ends. Tests and scenarios steer it over a private socket pair, which HTTP cannot reach.
-/// Every call waits for its result and throws when it fails.
+/// Every call waits for its result and throws when it fails. One thread at a time may use it.
 class ServerProcess {
 public:
     struct Credentials {
@@ -30,13 +30,13 @@ public:
     ServerProcess(std::string dataFolder, Unawaited);
     ~ServerProcess() { Stop(); }
 
-    /// "http://127.0.0.1:port"
+    /// "http://127.0.0.1:port", known once the server listens (0 for a port before that).
     std::string Url() const;
     int Port() const { return port_; }
 
     /// Kills the server outright; all that it has acknowledged is on disk.
     void Stop();
-    /// Starts it again on the same port, with the clock and the seed that were set.
+    /// Starts it again on the same port, with the clock and the seed that were set; a server that runs is awaited.
     void Start();
     /// Waits until a server started without waiting listens, and throws if it ended first. Otherwise it does nothing.
     void AwaitListening();

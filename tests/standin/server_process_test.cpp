@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <thread>
 
@@ -217,18 +218,21 @@ TEST_F(ServerProcessTest, TheControlChannelPlansRefusalsAndPushes) {
 
 TEST(ServerProcessStartTest, AServerStartedWithoutWaitingIsAwaitedBeforeAnythingIsAskedOfIt) {
     TemporaryFolder folder;
-    {
-        ServerProcess server(folder.Path() + "/awaited", ServerProcess::Unawaited{});
-        server.SetClock(DateTime::Parse("2026-03-11T12:00:00+09:00"));
-        server.AwaitListening();
-        EXPECT_TRUE(server.IsRunning());
-        EXPECT_GT(server.Port(), 0);
-        EXPECT_FALSE(server.CreateAccount("new").userId.empty());
+    // Whatever is asked first waits for the server to listen, and a command takes the server's answer, not the port
+    // that it told first.
+    const std::pair<std::string, std::function<void(ServerProcess&)>> firsts[] = {
+        {"awaited", [](ServerProcess& server) { server.AwaitListening(); }},
+        {"started", [](ServerProcess& server) { server.Start(); }},
+        {"seeded", [](ServerProcess& server) { server.SetSeed(7); }},
+        {"asked", [](ServerProcess& server) { EXPECT_FALSE(server.CreateAccount("new").userId.empty()); }},
+    };
+    for (const auto& [name, first] : firsts) {
+        ServerProcess server(folder.Path() + "/" + name, ServerProcess::Unawaited{});
+        first(server);
+        EXPECT_TRUE(server.IsRunning()) << name;
+        EXPECT_GT(server.Port(), 0) << name;
+        EXPECT_FALSE(server.CreateAccount("new").userId.empty()) << name;
     }
-    // A command asked before anyone waited takes the server's answer, not the port that it told first.
-    ServerProcess asked(folder.Path() + "/asked", ServerProcess::Unawaited{});
-    EXPECT_FALSE(asked.CreateAccount("new").userId.empty());
-    EXPECT_GT(asked.Port(), 0);
 
     // One that cannot keep its files says so where it is awaited, and is not left running.
     WriteFileAtomically(folder.Path() + "/file", "");

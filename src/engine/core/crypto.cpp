@@ -5,12 +5,14 @@
 #include <nettle/cbc.h>
 #include <nettle/md5.h>
 #include <nettle/memops.h>
+#include <nettle/nettle-meta.h>
 #include <nettle/sha2.h>
 #include <sys/random.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdint>
 
 #include "engine/core/error.h"
 
@@ -33,8 +35,7 @@ std::string Encrypt(std::string_view text, std::string_view key, std::string vec
     const std::size_t padding = kBlock - text.size() % kBlock;
     std::string out(text);
     out.append(padding, static_cast<char>(padding));
-    cbc_encrypt(&cipher, reinterpret_cast<nettle_cipher_func*>(aes128_encrypt), kBlock, Bytes(vector), out.size(),
-                Bytes(out), Bytes(out));
+    cbc_encrypt(&cipher, nettle_aes128.encrypt, kBlock, Bytes(vector), out.size(), Bytes(out), Bytes(out));
     return out;
 }
 
@@ -44,8 +45,7 @@ std::string Decrypt(std::string_view in, std::string_view key, std::string vecto
     aes128_ctx cipher;
     aes128_set_decrypt_key(&cipher, Bytes(key));
     std::string out(in);
-    cbc_decrypt(&cipher, reinterpret_cast<nettle_cipher_func*>(aes128_decrypt), kBlock, Bytes(vector), out.size(),
-                Bytes(out), Bytes(out));
+    cbc_decrypt(&cipher, nettle_aes128.decrypt, kBlock, Bytes(vector), out.size(), Bytes(out), Bytes(out));
     const std::size_t padding = static_cast<unsigned char>(out.back());
     if (padding == 0 || padding > kBlock ||
         !std::all_of(out.end() - static_cast<std::ptrdiff_t>(padding), out.end(),
@@ -70,8 +70,12 @@ std::string EncodeBase64(std::string_view bytes) {
 std::string DecodeBase64(std::string_view text) {
     std::string digits(text);
     std::erase_if(digits, [](unsigned char digit) { return std::isspace(digit); });
-    // Whole groups of four only, as the encoder writes them.
-    if (digits.size() % 4 != 0) throw Error("the text is not Base64");
+    // Whole groups of four only, as the encoder writes them, with at most two padding characters at the end.
+    const std::size_t padding = digits.find('=');
+    if (digits.size() % 4 != 0 ||
+        (padding != std::string::npos &&
+         (digits.size() - padding > 2 || digits.find_first_not_of('=', padding) != std::string::npos)))
+        throw Error("the text is not Base64");
     base64_decode_ctx decoder;
     base64_decode_init(&decoder);
     std::string bytes(BASE64_DECODE_LENGTH(digits.size()), '\0');

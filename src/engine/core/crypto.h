@@ -9,7 +9,7 @@
 namespace lantern {
 
 std::string EncodeBase64(std::string_view bytes);
-/// White space is skipped.
+/// White space is skipped; the rest must be as `EncodeBase64` writes it.
 std::string DecodeBase64(std::string_view text);
 
 /// Two lowercase digits for each byte.

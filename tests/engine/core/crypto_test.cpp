@@ -7,6 +7,9 @@
 namespace lantern {
 namespace {
 
+using ::testing::HasSubstr;
+using ::testing::ThrowsMessage;
+
 constexpr std::string_view kKey = "0123456789abcdef and the rest is not used";
 
 TEST(CryptoTest, DigestsGiveTheKnownAnswers) {
@@ -23,7 +26,8 @@ TEST(CryptoTest, Base64GoesBothWaysAndRefusesWhatItWouldNotWrite) {
         EXPECT_EQ(DecodeBase64(text), bytes) << text;
     }
     EXPECT_EQ(DecodeBase64(" Zm9v\nYmFy\r\n"), "foobar");
-    for (const std::string_view bad : {"Zm9", "Zg===", "Zm=v", "Z===", "Zg==Zg==", "Zm9v!A==", "Zh=="})
+    for (const std::string_view bad :
+         {"Zm9", "Zg===", "Zm=v", "Z===", "Zg==Zg==", "Zm9v!A==", "Zh==", "A===", "Zm9vA==="})
         EXPECT_THROW(DecodeBase64(bad), Error) << bad;
 }
 
@@ -41,13 +45,26 @@ TEST(CryptoTest, EncryptedTextsOpenWithTheirKeyAndNoOther) {
     }
     EXPECT_NE(EncryptText("same", kKey), EncryptText("same", kKey));
 
+    // A byte of the vector changed changes that byte of the text, here of its padding: nine bytes of 9 after
+    // "lantern". Padding opens only where every byte of it tells its length.
+    const std::string bytes = DecodeBase64(known);
+    const auto changed = [&](std::size_t place, char by) {
+        std::string vector = bytes;
+        vector[place] = static_cast<char>(vector[place] ^ by);
+        return EncodeBase64(vector);
+    };
+    EXPECT_EQ(DecryptText(changed(15, 9 ^ 1), kKey), "lantern" + std::string(8, '\t'));
+    for (const auto& [place, by] : {std::pair<std::size_t, char>{8, 1}, {15, 9}, {15, 9 ^ 17}, {7, 9 ^ 'n'}})
+        EXPECT_THROW(DecryptText(changed(place, by), kKey), Error) << place << " " << int(by);
+
     std::string damaged(known);
     damaged[damaged.size() - 3] = 'A';
     const std::string_view failures[] = {damaged, known.substr(0, 24), "dmVjdG9yLW9mLTE2LWJ5dA=="};
     for (const std::string_view encrypted : failures) EXPECT_THROW(DecryptText(encrypted, kKey), Error) << encrypted;
     EXPECT_THROW(DecryptText(known, "another key, 16 bytes at least"), Error);
-    EXPECT_THROW(DecryptText(known, "short"), Error);
-    EXPECT_THROW(EncryptText("text", "short"), Error);
+    const auto tooShort = ThrowsMessage<Error>(HasSubstr("at least 16 bytes"));
+    EXPECT_THAT([] { DecryptText("dmVjdG9yLW9mLTE2LWJ5dDZHXDY4HJbfh6CTD/OT0V8=", "short"); }, tooShort);
+    EXPECT_THAT([] { EncryptText("text", "short"); }, tooShort);
 }
 
 TEST(CryptoTest, SecretsAreEqualOnlyWhenEveryByteIs) {
