@@ -143,6 +143,11 @@ public:
             } release{window};
             auto renderer = std::make_unique<FrameRenderer>();
             Contain("preparing the drawing", [&] { renderer->Prepare(size); });
+            // Every program is made by now, so the driver's compiler goes (6 MB), and what compiling let go goes back
+            // to the system before the first drawing takes memory of its own: the start's peak comes with that drawing.
+            // A program made later still compiles.
+            FrameRenderer::ReleaseCompiler();
+            GiveBackFreedMemory();
             return renderer;
         });
     }
@@ -200,11 +205,9 @@ void RunFrames(GameSession& session, Window& window, DesktopLinks& links, bool r
                 start->Step("first drawing");
                 start->Log();
                 start.reset();
-                // Every program is made by now, so the driver's compiler goes (6 MB). Then what the start built and
-                // let go goes back to the system: some 5 MB, and what loading the scene freed on a thread of its own,
-                // whose heap this thread cannot use. It takes a few milliseconds, so it waits until the first frame is
-                // on screen.
-                FrameRenderer::ReleaseCompiler();
+                // What the start built and let go goes back to the system: what the first drawing freed, and what
+                // loading the scene freed on a thread of its own, whose heap this thread cannot use. It takes a few
+                // milliseconds, so it waits until the first frame is on screen.
                 GiveBackFreedMemory();
             }
         }
