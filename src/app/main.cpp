@@ -128,7 +128,7 @@ void KeepChosenSize(const DataFolder& folder, const Window& window, const std::o
 
 /// The renderer is made, and draws with each of its programs once, on a thread of its own with the window's context:
 /// a driver may build a program's code only when it first draws with it, which on a first start takes most of the
-/// first frame. Meanwhile this thread loads the scene, which needs no GL.
+/// first frame. Meanwhile the scene, which needs no GL, loads on a thread of its own.
 class RendererInTheMaking {
 public:
     explicit RendererInTheMaking(Window& window) : window_(window) {
@@ -143,9 +143,9 @@ public:
             } release{window};
             auto renderer = std::make_unique<FrameRenderer>();
             Contain("preparing the drawing", [&] { renderer->Prepare(size); });
-            // Every program is made by now, so the driver's compiler goes (6 MB), and what compiling let go goes back
+            // The programs are made by now, so the driver's compiler goes (6 MB), and what compiling let go goes back
             // to the system before the first drawing takes memory of its own: the start's peak comes with that drawing.
-            // A program made later still compiles.
+            // A program made later, should preparing have failed, still compiles.
             FrameRenderer::ReleaseCompiler();
             GiveBackFreedMemory();
             return renderer;
@@ -205,9 +205,10 @@ void RunFrames(GameSession& session, Window& window, DesktopLinks& links, bool r
                 start->Step("first drawing");
                 start->Log();
                 start.reset();
-                // What the start built and let go goes back to the system: what the first drawing freed, and what
-                // loading the scene freed on a thread of its own, whose heap this thread cannot use. It takes a few
-                // milliseconds, so it waits until the first frame is on screen.
+                // What the first drawing and the last of the scene's loading let go goes back to the system, and the
+                // compiler again if a program was made since the preparing. It takes a few milliseconds, so it waits
+                // until the first frame is on screen.
+                FrameRenderer::ReleaseCompiler();
                 GiveBackFreedMemory();
             }
         }
