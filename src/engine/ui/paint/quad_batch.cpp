@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/render/gl/gl_objects.h"
+#include "engine/ui/paint/atlas_skyline.h"
 #include "engine/ui/paint/font.h"
 #include "engine/ui/paint/pixels.h"
 #include "engine/ui/paint/tiled_picture.h"
@@ -117,9 +118,7 @@ struct QuadBatch::State {
     bool settled = false;
 
     std::map<Key, Patch> patches;
-    /// The atlas fills in shelves: the pen's place, and the height of the shelf that it is on.
-    glm::ivec2 pen;
-    int shelfHeight = 0;
+    AtlasSkyline skyline{kAtlasSize};
 
     /// Ends the draw that the latest quads belong to.
     void Close(GLint filter = GL_LINEAR) {
@@ -226,8 +225,10 @@ struct QuadBatch::State {
     }
 
     Patch Store(const Key& key, const Bitmap& rimmed, const Rect& bounds) {
-        if (pen.x + rimmed.width > kAtlasSize) pen = {0, pen.y + std::exchange(shelfHeight, 0)};
-        if (pen.y + rimmed.height > kAtlasSize) {
+        const glm::ivec2 size{rimmed.width, rimmed.height};
+        int filled = skyline.Top();
+        std::optional<glm::ivec2> corner = skyline.Place(size, kAtlasSize);
+        if (!corner) {
             // Full: start again, and whatever is still on screen comes back as it is asked for. What was gathered
             // so far goes out now, while the atlas still holds its pictures, and the frame is drawn directly.
             Close();
@@ -235,21 +236,22 @@ struct QuadBatch::State {
             direct = true;
             fresh = true;
             patches.clear();
-            pen = {0, 0};
-            shelfHeight = 0;
+            skyline.Clear();
+            filled = 0;
+            corner = skyline.Place(size, kAtlasSize);
         }
-        if (pen.y + rimmed.height > atlasRows) Grow(pen.y + rimmed.height);
-        atlas.Update(pen.x, pen.y, rimmed.width, rimmed.height, rimmed.bytes.data());
-        const Rect uv{Vec2(pen.x + 1, pen.y + rimmed.height - 1) / float{kAtlasSize},
-                      Vec2(pen.x + rimmed.width - 1, pen.y + 1) / float{kAtlasSize}};
-        pen.x += rimmed.width;
-        shelfHeight = std::max(shelfHeight, rimmed.height);
+        // Only a picture larger than the whole atlas fits nowhere; sprites are kept far narrower, and letters smaller.
+        const glm::ivec2 at = corner.value_or(glm::ivec2(0));
+        if (skyline.Top() > atlasRows) Grow(skyline.Top(), filled);
+        atlas.Update(at.x, at.y, rimmed.width, rimmed.height, rimmed.bytes.data());
+        const Rect uv{Vec2(at.x + 1, at.y + rimmed.height - 1) / float{kAtlasSize},
+                      Vec2(at.x + rimmed.width - 1, at.y + 1) / float{kAtlasSize}};
         return patches[key] = {uv, bounds};
     }
 
-    /// Doubles the atlas's rows until `rows` fit, keeping what it holds. Most screens need only a few shelves.
-    void Grow(int rows) {
-        const int filled = pen.y + shelfHeight;
+    /// Doubles the atlas's rows until `rows` fit, keeping the `filled` rows that it holds. Most screens need only a
+    /// few hundred.
+    void Grow(int rows, int filled) {
         while (atlasRows < rows) atlasRows *= 2;
         GlTexture grown(kAtlasSize, atlasRows);
         if (filled > 0) atlas.CopyTo(grown, kAtlasSize, filled);

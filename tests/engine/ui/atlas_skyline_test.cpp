@@ -1,0 +1,108 @@
+#include "engine/ui/paint/atlas_skyline.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+namespace lantern {
+namespace {
+
+struct Box {
+    glm::ivec2 corner;
+    glm::ivec2 size;
+};
+
+bool Overlap(const Box& a, const Box& b) {
+    return a.corner.x < b.corner.x + b.size.x && b.corner.x < a.corner.x + a.size.x &&
+           a.corner.y < b.corner.y + b.size.y && b.corner.y < a.corner.y + a.size.y;
+}
+
+/// Places every size in turn, checking that each lies inside the atlas and over none placed before.
+std::vector<Box> PlaceAll(AtlasSkyline& skyline, int width, int rows, const std::vector<glm::ivec2>& sizes) {
+    std::vector<Box> placed;
+    for (const glm::ivec2& size : sizes) {
+        const auto corner = skyline.Place(size, rows);
+        if (!corner) {
+            ADD_FAILURE() << "no room for " << size.x << " x " << size.y << " after " << placed.size();
+            break;
+        }
+        const Box box{*corner, size};
+        EXPECT_TRUE(box.corner.x >= 0 && box.corner.y >= 0 && box.corner.x + size.x <= width &&
+                    box.corner.y + size.y <= rows);
+        for (const Box& earlier : placed) EXPECT_FALSE(Overlap(box, earlier)) << "placed over an earlier picture";
+        placed.push_back(box);
+    }
+    return placed;
+}
+
+std::vector<glm::ivec2> Repeated(glm::ivec2 size, int count) {
+    return std::vector<glm::ivec2>(static_cast<std::size_t>(count), size);
+}
+
+TEST(AtlasSkylineTest, PicturesFillTheRoomBesideAndAboveOthersBeforeTheAtlasGrows) {
+    struct Case {
+        const char* what;
+        std::vector<glm::ivec2> sizes;
+        int top;
+    };
+    std::vector<glm::ivec2> tallThenLetters{{200, 300}};
+    for (const glm::ivec2& letter : Repeated({20, 25}, 160)) tallThenLetters.push_back(letter);
+    std::vector<glm::ivec2> wideThenSquares{{900, 20}};
+    for (const glm::ivec2& square : Repeated({100, 100}, 9)) wideThenSquares.push_back(square);
+    const std::vector<Case> cases{
+        // Shelves as tall as their tallest picture would put most of the letters above the tall one, up to 375.
+        {"letters stack beside a tall picture", tallThenLetters, 300},
+        // Rows of equal pictures fill the width exactly.
+        {"a row of ten fills the width", Repeated({100, 40}, 30), 120},
+        // The squares sit on the low ground to the right before any goes on the wide strip.
+        {"squares go beside a wide strip first", wideThenSquares, 120},
+        {"one picture as large as the atlas", {{1000, 400}}, 400},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        AtlasSkyline skyline(1000);
+        PlaceAll(skyline, 1000, 400, test.sizes);
+        EXPECT_EQ(skyline.Top(), test.top);
+    }
+}
+
+TEST(AtlasSkylineTest, RefusesWhatFitsNowhereAndStartsAgainWhenCleared) {
+    AtlasSkyline skyline(100);
+    EXPECT_FALSE(skyline.Place({101, 1}, 100)) << "wider than the atlas";
+    EXPECT_FALSE(skyline.Place({10, 101}, 100)) << "taller than the rows allowed";
+    EXPECT_FALSE(skyline.Place({0, 10}, 100)) << "no picture at all";
+    EXPECT_EQ(skyline.Top(), 0);
+
+    PlaceAll(skyline, 100, 100, Repeated({50, 50}, 4));
+    EXPECT_FALSE(skyline.Place({1, 1}, 100)) << "the atlas is full";
+    // More rows make room above what is there.
+    EXPECT_EQ(skyline.Place({1, 1}, 101), glm::ivec2(0, 100));
+
+    skyline.Clear();
+    EXPECT_EQ(skyline.Top(), 0);
+    EXPECT_EQ(skyline.Place({100, 100}, 100), glm::ivec2(0, 0));
+}
+
+// Letters, icons and panels of every size, in an order that no one chose.
+TEST(AtlasSkylineTest, ManyPicturesOfMixedSizesNeverOverlapAndPackClosely) {
+    std::mt19937 random(20261230);
+    std::uniform_int_distribution<int> side(3, 40);
+    std::uniform_int_distribution<int> large(60, 360);
+    std::vector<glm::ivec2> sizes;
+    int area = 0;
+    for (int picture = 0; picture < 1500; ++picture) {
+        const glm::ivec2 size =
+            picture % 50 == 0 ? glm::ivec2(large(random), large(random)) : glm::ivec2(side(random), side(random));
+        sizes.push_back(size);
+        area += size.x * size.y;
+    }
+    AtlasSkyline skyline(2048);
+    const std::vector<Box> placed = PlaceAll(skyline, 2048, 2048, sizes);
+    EXPECT_EQ(placed.size(), sizes.size());
+    // Three parts in four of the rows reached are filled; rows as tall as their tallest picture would fill a quarter.
+    EXPECT_GT(area, 0.75 * 2048 * skyline.Top()) << "reached " << skyline.Top() << " rows for " << area / 2048;
+}
+
+}  // namespace
+}  // namespace lantern
