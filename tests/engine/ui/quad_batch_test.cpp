@@ -285,5 +285,44 @@ TEST_F(QuadBatchTest, TheAtlasGrowsAsItFillsAndKeepsWhatItHeld) {
     EXPECT_TRUE(paintLetters(U'나', 200).bytes == crowd.bytes);
 }
 
+TEST_F(QuadBatchTest, AFullAtlasStartsAgainAndWhatItHeldComesBackAsItWas) {
+    // Letters drawn one over another at the same place, white over the blue ground.
+    const auto paintLetters = [&](char32_t first, int count, int pixelSize) {
+        const GlFramebuffer target(kSize.x, kSize.y);
+        glViewport(0, 0, kSize.x, kSize.y);
+        glClearColor(0, 0, 1, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        batch.Begin(glm::ortho(0.0F, float{kSize.x}, 0.0F, float{kSize.y}));
+        for (char32_t letter = first; letter < first + count; ++letter) {
+            const QuadBatch::Patch patch = batch.PatchOf(letter, false, pixelSize, 2);
+            batch.Add(Mat4(1), {patch.bounds.min + Vec2(20, 20), patch.bounds.max + Vec2(20, 20)}, patch, kWhite);
+        }
+        batch.End();
+        return target.Read();
+    };
+    const Bitmap first = paintLetters(U'가', 1, 100);
+    // Eighty letters of 400 pixels take more room than the whole atlas has, so it starts again within the frame, and
+    // the letters after that must still be drawn from it.
+    const Bitmap lastAlone = paintLetters(U'나' + 79, 1, 400);
+    const Bitmap crowd = paintLetters(U'나', 80, 400);
+    EXPECT_FALSE(crowd.bytes == first.bytes);
+    const auto largestDifference = [](const Bitmap& a, const Bitmap& b) {
+        int largest = 0;
+        for (std::size_t at = 0; at < a.bytes.size(); ++at)
+            largest = std::max(largest, std::abs(a.bytes[at] - b.bytes[at]));
+        return largest;
+    };
+    // The last letter lies over all the others where it is drawn, white over white or blue as it would alone.
+    int whiteWhereAlone = 0;
+    for (std::size_t at = 0; at < crowd.bytes.size(); at += 4) {
+        if (lastAlone.bytes[at] != 255 || lastAlone.bytes[at + 2] != 255) continue;
+        ++whiteWhereAlone;
+        EXPECT_EQ(crowd.bytes[at], 255) << "a part of the last letter is missing";
+    }
+    EXPECT_GT(whiteWhereAlone, 100);
+    // Put in again elsewhere, a letter may round a step apart from where it first lay, and no more.
+    EXPECT_LE(largestDifference(paintLetters(U'가', 1, 100), first), 1) << "the first letter did not come back";
+}
+
 }  // namespace
 }  // namespace lantern
