@@ -86,14 +86,16 @@ TEST(AtlasSkylineTest, RefusesWhatFitsNowhereAndStartsAgainWhenCleared) {
 
 // Letters, icons and panels of every size, in an order that no one chose.
 TEST(AtlasSkylineTest, ManyPicturesOfMixedSizesNeverOverlapAndPackClosely) {
+    // The engine's own output is the same with every library, which the library's distributions are not.
     std::mt19937 random(20261230);
-    std::uniform_int_distribution<int> side(3, 40);
-    std::uniform_int_distribution<int> large(60, 360);
+    const auto between = [&](int low, int high) { return low + static_cast<int>(random() % (high - low + 1)); };
     std::vector<glm::ivec2> sizes;
     int area = 0;
     for (int picture = 0; picture < 1500; ++picture) {
-        const glm::ivec2 size =
-            picture % 50 == 0 ? glm::ivec2(large(random), large(random)) : glm::ivec2(side(random), side(random));
+        const bool large = picture % 50 == 0;
+        const int low = large ? 60 : 3;
+        const int high = large ? 360 : 40;
+        const glm::ivec2 size(between(low, high), between(low, high));
         sizes.push_back(size);
         area += size.x * size.y;
     }

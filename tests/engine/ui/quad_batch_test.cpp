@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <set>
+#include <span>
 
 #include "engine/render/gl/gl_objects.h"
 #include "engine/ui/paint/font.h"
@@ -55,6 +57,43 @@ protected:
     static Bitmap PaintAfresh(const std::vector<Square>& squares, const Underlay* underlay = nullptr) {
         QuadBatch fresh;
         return Paint(fresh, squares, underlay, false);
+    }
+
+    struct Letter {
+        char32_t character;
+        int pixelSize;
+        Vec2 at;
+        Color color;
+    };
+
+    /// Letters in order over the blue ground, as one frame of `batch`; or, with `chunk`, so many at a time, each
+    /// chunk a frame of a new batch of its own.
+    static Bitmap PaintLetters(QuadBatch& batch, std::span<const Letter> letters, std::size_t chunk = 0) {
+        const GlFramebuffer target(kSize.x, kSize.y);
+        glViewport(0, 0, kSize.x, kSize.y);
+        glClearColor(0, 0, 1, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        const auto draw = [](QuadBatch& into, std::span<const Letter> some) {
+            into.Begin(glm::ortho(0.0F, float{kSize.x}, 0.0F, float{kSize.y}));
+            for (const Letter& letter : some) {
+                const QuadBatch::Patch patch = into.PatchOf(letter.character, false, letter.pixelSize, 2);
+                into.Add(Mat4(1), {patch.bounds.min + letter.at, patch.bounds.max + letter.at}, patch, letter.color);
+            }
+            into.End();
+        };
+        if (chunk == 0) draw(batch, letters);
+        for (std::size_t first = 0; chunk > 0 && first < letters.size(); first += chunk) {
+            QuadBatch fresh;
+            draw(fresh, letters.subspan(first, std::min(chunk, letters.size() - first)));
+        }
+        return target.Read();
+    }
+
+    static int LargestDifference(const Bitmap& a, const Bitmap& b) {
+        int largest = 0;
+        for (std::size_t at = 0; at < a.bytes.size(); ++at)
+            largest = std::max(largest, std::abs(a.bytes[at] - b.bytes[at]));
+        return largest;
     }
 
     const OffscreenContext context;
@@ -263,65 +302,39 @@ TEST_F(QuadBatchTest, LargePlainQuadsAreSampledNearestAmongFilteredOnesAndOnlyTh
 
 TEST_F(QuadBatchTest, TheAtlasGrowsAsItFillsAndKeepsWhatItHeld) {
     // Letters drawn one over another at the same place, white over the blue ground.
-    const auto paintLetters = [&](char32_t first, int count) {
-        const GlFramebuffer target(kSize.x, kSize.y);
-        glViewport(0, 0, kSize.x, kSize.y);
-        glClearColor(0, 0, 1, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-        batch.Begin(glm::ortho(0.0F, float{kSize.x}, 0.0F, float{kSize.y}));
-        for (char32_t letter = first; letter < first + count; ++letter) {
-            const QuadBatch::Patch patch = batch.PatchOf(letter, false, 100, 2);
-            batch.Add(Mat4(1), {patch.bounds.min + Vec2(20, 100), patch.bounds.max + Vec2(20, 100)}, patch, kWhite);
-        }
-        batch.End();
-        return target.Read();
+    const auto letters = [](char32_t first, int count) {
+        std::vector<Letter> all;
+        for (char32_t letter = first; letter < first + count; ++letter) all.push_back({letter, 100, {20, 100}, kWhite});
+        return all;
     };
-    const Bitmap first = paintLetters(U'가', 1);
+    const Bitmap first = PaintLetters(batch, letters(U'가', 1));
     // Some two hundred letters of a hundred pixels fill rows enough for the atlas to double several times, and
     // part of that while a frame is gathered.
-    const Bitmap crowd = paintLetters(U'나', 200);
+    const Bitmap crowd = PaintLetters(batch, letters(U'나', 200));
     EXPECT_FALSE(crowd.bytes == first.bytes);
-    EXPECT_TRUE(paintLetters(U'가', 1).bytes == first.bytes) << "the first letter was lost as the atlas grew";
-    EXPECT_TRUE(paintLetters(U'나', 200).bytes == crowd.bytes);
+    EXPECT_TRUE(PaintLetters(batch, letters(U'가', 1)).bytes == first.bytes)
+        << "the first letter was lost as the atlas grew";
+    EXPECT_TRUE(PaintLetters(batch, letters(U'나', 200)).bytes == crowd.bytes);
 }
 
-TEST_F(QuadBatchTest, AFullAtlasStartsAgainAndWhatItHeldComesBackAsItWas) {
-    // Letters drawn one over another at the same place, white over the blue ground.
-    const auto paintLetters = [&](char32_t first, int count, int pixelSize) {
-        const GlFramebuffer target(kSize.x, kSize.y);
-        glViewport(0, 0, kSize.x, kSize.y);
-        glClearColor(0, 0, 1, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-        batch.Begin(glm::ortho(0.0F, float{kSize.x}, 0.0F, float{kSize.y}));
-        for (char32_t letter = first; letter < first + count; ++letter) {
-            const QuadBatch::Patch patch = batch.PatchOf(letter, false, pixelSize, 2);
-            batch.Add(Mat4(1), {patch.bounds.min + Vec2(20, 20), patch.bounds.max + Vec2(20, 20)}, patch, kWhite);
-        }
-        batch.End();
-        return target.Read();
-    };
-    const Bitmap first = paintLetters(U'가', 1, 100);
-    // Eighty letters of 400 pixels take more room than the whole atlas has, so it starts again within the frame, and
-    // the letters after that must still be drawn from it.
-    const Bitmap lastAlone = paintLetters(U'나' + 79, 1, 400);
-    const Bitmap crowd = paintLetters(U'나', 80, 400);
-    EXPECT_FALSE(crowd.bytes == first.bytes);
-    const auto largestDifference = [](const Bitmap& a, const Bitmap& b) {
-        int largest = 0;
-        for (std::size_t at = 0; at < a.bytes.size(); ++at)
-            largest = std::max(largest, std::abs(a.bytes[at] - b.bytes[at]));
-        return largest;
-    };
-    // The last letter lies over all the others where it is drawn, white over white or blue as it would alone.
-    int whiteWhereAlone = 0;
-    for (std::size_t at = 0; at < crowd.bytes.size(); at += 4) {
-        if (lastAlone.bytes[at] != 255 || lastAlone.bytes[at + 2] != 255) continue;
-        ++whiteWhereAlone;
-        EXPECT_EQ(crowd.bytes[at], 255) << "a part of the last letter is missing";
+TEST_F(QuadBatchTest, AFullAtlasStartsAgainWithinTheFrameAndWhatItHeldComesBack) {
+    const std::vector<Letter> first{{U'가', 100, {20, 20}, kWhite}};
+    const Bitmap firstAlone = PaintLetters(batch, first);
+    // Eighty letters of 400 pixels take more room than the whole atlas has, so it starts again within the frame:
+    // those gathered before must go out while it still holds them, and those after must be put in afresh.
+    const std::array<Color, 4> colors{kWhite, Color{1, 0.2F, 0.1F, 1}, Color{0.1F, 0.9F, 0.3F, 0.8F},
+                                      Color{1, 1, 0, 0.6F}};
+    std::vector<Letter> crowd;
+    for (int letter = 0; letter < 80; ++letter) {
+        const Vec2 at(float(letter * 37 % 200) - 150, float(letter * 53 % 120) - 250);
+        crowd.push_back({U'나' + static_cast<char32_t>(letter), 400, at, colors.at(letter % colors.size())});
     }
-    EXPECT_GT(whiteWhereAlone, 100);
+    // The same letters ten at a time, each ten with a batch of its own whose atlas has room for them.
+    const Bitmap expected = PaintLetters(batch, crowd, 10);
+    EXPECT_LE(LargestDifference(PaintLetters(batch, crowd), expected), 2)
+        << "letters were lost as the atlas started again";
     // Put in again elsewhere, a letter may round a step apart from where it first lay, and no more.
-    EXPECT_LE(largestDifference(paintLetters(U'가', 1, 100), first), 1) << "the first letter did not come back";
+    EXPECT_LE(LargestDifference(PaintLetters(batch, first), firstAlone), 1) << "the first letter did not come back";
 }
 
 }  // namespace

@@ -228,7 +228,8 @@ struct QuadBatch::State {
         const glm::ivec2 size{rimmed.width, rimmed.height};
         int filled = skyline.Top();
         std::optional<glm::ivec2> corner = skyline.Place(size, kAtlasSize);
-        if (!corner) {
+        // Starting again makes room only for a picture that an empty atlas can hold.
+        if (!corner && size.x <= kAtlasSize && size.y <= kAtlasSize) {
             // Full: start again, and whatever is still on screen comes back as it is asked for. What was gathered
             // so far goes out now, while the atlas still holds its pictures, and the frame is drawn directly.
             Close();
@@ -240,7 +241,8 @@ struct QuadBatch::State {
             filled = 0;
             corner = skyline.Place(size, kAtlasSize);
         }
-        // Only a picture larger than the whole atlas fits nowhere; sprites are kept far narrower, and letters smaller.
+        // Only a picture larger than the whole atlas fits nowhere, and the driver refuses it; sprites are kept far
+        // narrower, and letters smaller.
         const glm::ivec2 at = corner.value_or(glm::ivec2(0));
         if (skyline.Top() > atlasRows) Grow(skyline.Top(), filled);
         atlas.Update(at.x, at.y, rimmed.width, rimmed.height, rimmed.bytes.data());
