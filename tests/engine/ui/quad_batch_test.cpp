@@ -187,6 +187,20 @@ TEST_F(QuadBatchTest, OverAnUnderlayTilesOverNothingElseAreCopiedInAndGiveTheSam
     }
 }
 
+TEST_F(QuadBatchTest, ItsKeptPictureIsLaidWithTheProgramOfItsQuads) {
+    // Each program costs the driver code of its own to build, and memory to keep, before the first frame is shown.
+    const GlStoredTarget scenery(kSize.x, kSize.y);
+    const Underlay underlay{&scenery, 1, {{{70, 30}, {90, 50}}}};
+    const std::vector<Square> squares{{{{10, 10}, {120, 100}}, Color{1, 1, 1, 0.5F}, std::nullopt}};
+    batch.Prepare(kSize);
+    Paint(batch, squares, &underlay);
+    ASSERT_GT(batch.CopiedTiles(), 0);
+    Paint(batch, squares);
+    int programs = 0;
+    for (GLuint name = 1; name < 1024; ++name) programs += glIsProgram(name) == GL_TRUE ? 1 : 0;
+    EXPECT_EQ(programs, 1);
+}
+
 TEST_F(QuadBatchTest, TheKeptPictureBlendsOverTheFrameAsTheQuadsWould) {
     const Bitmap picture = Paint(batch, {{{{0, 0}, {64, 64}}, Color{1, 0, 0, 0.5F}, std::nullopt},
                                          {{{32, 0}, {64, 64}}, Color{0, 1, 0, 0.5F}, std::nullopt}});

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cmath>
+#include <glm/ext/matrix_clip_space.hpp>
 #include <limits>
 #include <map>
 #include <string_view>
@@ -112,7 +113,11 @@ struct QuadBatch::State {
     bool direct = true;
     /// Whether the kept picture can be trusted: not after a frame drawn directly, whose atlas may have changed.
     bool fresh = true;
-    TiledPicture picture;
+    TiledPicture picture{[this](const GlPicture& from, const std::vector<PixelBox>& boxes) { Show(from, boxes); }};
+    /// What the kept picture's boxes are laid with.
+    GlGeometry shownGeometry{2, 2, 4};
+    std::vector<Vertex> shown;
+    std::vector<GLuint> shownIndexes;
     /// The frame's underlay, and whether the colours that the target owes it are in.
     const Underlay* underlay = nullptr;
     bool settled = false;
@@ -181,6 +186,36 @@ struct QuadBatch::State {
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, draw.filter);
             geometry.DrawTriangles(run.firstIndex, run.indexCount);
         }
+    }
+
+    /// Blends these boxes of `from`, a picture of the viewport's size, over the bound target pixel for pixel. It takes
+    /// the quads' own program, sampling the middle of each pixel, so that the driver builds no code of another
+    /// program for it.
+    void Show(const GlPicture& from, const std::vector<PixelBox>& boxes) {
+        if (boxes.empty()) return;
+        const Vec2 extent(from.Size());
+        shown.clear();
+        shownIndexes.clear();
+        for (const PixelBox& box : boxes) {
+            const auto first = static_cast<GLuint>(shown.size());
+            for (const GLuint corner : {0, 1, 2, 2, 1, 3}) shownIndexes.push_back(first + corner);
+            for (int corner = 0; corner < 4; ++corner) {
+                const Vec2 at(corner % 2 ? box.high.x : box.low.x, corner / 2 ? box.high.y : box.low.y);
+                shown.push_back({at, at / extent, glm::vec4(1)});
+            }
+        }
+        program.Use();
+        from.Bind();
+        glDisable(GL_CULL_FACE);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_SCISSOR_TEST);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glUniform2f(program.Uniform("uvScale"), 1, 1);
+        const Mat4 pixels = glm::ortho(0.0F, extent.x, 0.0F, extent.y);
+        glUniformMatrix4fv(program.Uniform("viewProjection"), 1, GL_FALSE, &pixels[0][0]);
+        shownGeometry.Upload(shown, shownIndexes);
+        shownGeometry.DrawTriangles(0, static_cast<int>(shownIndexes.size()));
     }
 
     /// The frame's quads as the kept picture sees them: where each may touch, and all that its pixels depend on.

@@ -1,25 +1,10 @@
 #include "engine/ui/paint/tiled_picture.h"
 
 #include <algorithm>
-#include <string_view>
+#include <utility>
 
 namespace lantern {
 namespace {
-
-constexpr std::string_view kVertexShader = R"(
-layout(location = 0) in vec2 position;
-uniform vec2 size;
-out vec2 vUv;
-void main() {
-    vUv = position / size;
-    gl_Position = vec4(vUv * 2.0 - 1.0, 0.0, 1.0);
-})";
-
-constexpr std::string_view kFragmentShader = R"(
-uniform sampler2D picture;
-in vec2 vUv;
-out vec4 result;
-void main() { result = texture(picture, vUv); })";
 
 std::uint64_t Mixed(std::uint64_t seed, std::uint64_t value) {
     return seed ^ (value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2));
@@ -34,14 +19,7 @@ std::vector<PixelBox> Boxes(std::vector<char> marked, glm::ivec2 size) {
 
 }  // namespace
 
-struct TiledPicture::Copier {
-    GlProgram program{kVertexShader, kFragmentShader};
-    GlGeometry geometry{2};
-    std::vector<glm::vec2> corners;
-    std::vector<GLuint> indexes;
-};
-
-TiledPicture::TiledPicture() = default;
+TiledPicture::TiledPicture(Shower show) : show_(std::move(show)) {}
 
 TiledPicture::~TiledPicture() = default;
 
@@ -170,47 +148,14 @@ void TiledPicture::ShowOver(const Underlay& underlay, const std::vector<char>& c
 }
 
 void TiledPicture::Prepare(const GlPicture& picture) {
-    if (!copier_) copier_ = std::make_unique<Copier>();
-    copier_->program.Use();
-    glUniform2f(copier_->program.Uniform("size"), 1, 1);
-    picture.Bind();
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_SCISSOR_TEST);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    const std::vector<glm::vec2> corners(3, glm::vec2(0));
-    const std::vector<GLuint> indexes{0, 1, 2};
-    copier_->geometry.Upload(corners, indexes);
-    copier_->geometry.DrawTriangles(0, 3);
+    show_(picture, {PixelBox{}});
 }
 
 void TiledPicture::Show(const std::vector<PixelBox>& boxes) {
     if (boxes.empty()) return;
-    if (!copier_) copier_ = std::make_unique<Copier>();
-    Copier& copier = *copier_;
-    copier.corners.clear();
-    copier.indexes.clear();
-    for (const PixelBox& box : boxes) {
-        const auto first = static_cast<GLuint>(copier.corners.size());
-        for (const GLuint corner : {0, 1, 2, 2, 1, 3}) copier.indexes.push_back(first + corner);
-        copier.corners.emplace_back(box.low);
-        copier.corners.emplace_back(box.high.x, box.low.y);
-        copier.corners.emplace_back(box.low.x, box.high.y);
-        copier.corners.emplace_back(box.high);
-    }
     const glm::ivec2 size = picture_->Size();
     glViewport(0, 0, size.x, size.y);
-    copier.program.Use();
-    glUniform2f(copier.program.Uniform("size"), static_cast<float>(size.x), static_cast<float>(size.y));
-    picture_->Bind();
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_SCISSOR_TEST);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    copier.geometry.Upload(copier.corners, copier.indexes);
-    copier.geometry.DrawTriangles(0, static_cast<int>(copier.indexes.size()));
+    show_(*picture_, boxes);
 }
 
 }  // namespace lantern

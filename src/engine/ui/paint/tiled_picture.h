@@ -34,8 +34,11 @@ public:
     };
     /// Draws the quads of each area, kept inside it, into the target that is bound.
     using Painter = std::function<void(const std::vector<Redraw>&)>;
+    /// Blends these boxes of a picture over the bound target, pixel for pixel, as premultiplied "over"; the viewport
+    /// is the picture's. An empty box draws a triangle without area.
+    using Shower = std::function<void(const GlPicture&, const std::vector<PixelBox>&)>;
 
-    TiledPicture();
+    explicit TiledPicture(Shower show);
     ~TiledPicture();
 
     /// Brings the kept picture up to date with this frame's quads and lays it over the bound target. Nothing is
@@ -56,8 +59,6 @@ public:
     int CopiedTiles() const { return copied_; }
 
 private:
-    struct Copier;
-
     /// Lays these parts of the kept picture over the bound target.
     void Show(const std::vector<PixelBox>& boxes);
     /// Lays the covered tiles over the target, copying in those that are over nothing but the underlay.
@@ -66,7 +67,7 @@ private:
     glm::ivec2 tiles_{0};
     std::optional<GlPicture> picture_;
     std::vector<std::uint64_t> looks_;
-    std::unique_ptr<Copier> copier_;
+    Shower show_;
     int redrawn_ = 0;
     int covered_ = 0;
     int copied_ = 0;
