@@ -196,8 +196,9 @@ TEST_F(QuadBatchTest, ItsKeptPictureIsLaidWithTheProgramOfItsQuads) {
     Paint(batch, squares, &underlay);
     ASSERT_GT(batch.CopiedTiles(), 0);
     Paint(batch, squares);
+    // The context is the test's own, and its names are small numbers.
     int programs = 0;
-    for (GLuint name = 1; name < 1024; ++name) programs += glIsProgram(name) == GL_TRUE ? 1 : 0;
+    for (GLuint name = 1; name < 1U << 16; ++name) programs += glIsProgram(name) == GL_TRUE ? 1 : 0;
     EXPECT_EQ(programs, 1);
 }
 

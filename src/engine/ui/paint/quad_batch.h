@@ -67,7 +67,7 @@ public:
     void Flush();
     /// Draws the frame.
     void End();
-    /// Draws a triangle without area as a frame of `size` pixels draws its quads, and then lays it over the bound
+    /// Draws triangles without area as a frame of `size` pixels draws its quads, and then lays them over the bound
     /// target, leaving blending on.
     void Prepare(glm::ivec2 size);
     /// Tiles of the kept picture that the last frame drew again, and those that it copied in over an underlay.

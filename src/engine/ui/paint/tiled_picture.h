@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <functional>
 #include <glm/vec2.hpp>
-#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -35,7 +34,7 @@ public:
     /// Draws the quads of each area, kept inside it, into the target that is bound.
     using Painter = std::function<void(const std::vector<Redraw>&)>;
     /// Blends these boxes of a picture over the bound target, pixel for pixel, as premultiplied "over"; the viewport
-    /// is the picture's. An empty box draws a triangle without area.
+    /// is the picture's. An empty box draws triangles without area.
     using Shower = std::function<void(const GlPicture&, const std::vector<PixelBox>&)>;
 
     explicit TiledPicture(Shower show);
@@ -50,7 +49,7 @@ public:
     /// that the target owes are copied in too, where no such tile covers them.
     bool Lay(glm::ivec2 size, std::span<const Quad> quads, bool fresh, const Underlay* underlay, const Painter& paint);
 
-    /// Lays a triangle without area from `picture` over the bound target, as `Lay` lays the kept picture.
+    /// Lays triangles without area from `picture` over the bound target, as `Lay` lays the kept picture.
     void Prepare(const GlPicture& picture);
 
     /// Tiles drawn again by the last `Lay`, tiles that anything was over, and those of them that were copied in.
