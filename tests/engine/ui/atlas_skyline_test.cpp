@@ -67,7 +67,7 @@ TEST(AtlasSkylineTest, PicturesFillTheRoomBesideAndAboveOthersBeforeTheAtlasGrow
     }
 }
 
-TEST(AtlasSkylineTest, RefusesWhatFitsNowhereAndStartsAgainWhenCleared) {
+TEST(AtlasSkylineTest, RefusesWhatFitsNowhereWidensAndStartsAgainWhenCleared) {
     AtlasSkyline skyline(100);
     EXPECT_FALSE(skyline.Place({101, 1}, 100)) << "wider than the atlas";
     EXPECT_FALSE(skyline.Place({10, 101}, 100)) << "taller than the rows allowed";
@@ -76,12 +76,22 @@ TEST(AtlasSkylineTest, RefusesWhatFitsNowhereAndStartsAgainWhenCleared) {
 
     PlaceAll(skyline, 100, 100, Repeated({50, 50}, 4));
     EXPECT_FALSE(skyline.Place({1, 1}, 100)) << "the atlas is full";
-    // More rows make room above what is there.
+    // More rows make room above what is there, and a wider atlas beside it.
     EXPECT_EQ(skyline.Place({1, 1}, 101), glm::ivec2(0, 100));
+    skyline.Widen(160);
+    EXPECT_EQ(skyline.Place({60, 100}, 100), glm::ivec2(100, 0));
+    EXPECT_FALSE(skyline.Place({1, 1}, 100)) << "the widened atlas is full";
+    skyline.Widen(200);
+    EXPECT_EQ(skyline.Place({40, 30}, 100), glm::ivec2(160, 0));
+    EXPECT_EQ(skyline.Place({39, 70}, 100), glm::ivec2(160, 30)) << "not above the room on the right";
 
     skyline.Clear();
     EXPECT_EQ(skyline.Top(), 0);
-    EXPECT_EQ(skyline.Place({100, 100}, 100), glm::ivec2(0, 0));
+    EXPECT_EQ(skyline.Place({200, 100}, 100), glm::ivec2(0, 0)) << "cleared, the atlas keeps its width";
+
+    AtlasSkyline empty(50);
+    empty.Widen(100);
+    EXPECT_EQ(empty.Place({100, 10}, 10), glm::ivec2(0, 0)) << "an empty atlas widens as one step";
 }
 
 // Letters, icons and panels of every size, in an order that no one chose.

@@ -323,9 +323,14 @@ TEST_F(QuadBatchTest, TheAtlasGrowsAsItFillsAndKeepsWhatItHeld) {
         return all;
     };
     const Bitmap first = PaintLetters(batch, letters(U'가', 1));
-    // Some two hundred letters of a hundred pixels fill rows enough for the atlas to double several times, and
-    // part of that while a frame is gathered.
+    EXPECT_EQ(batch.AtlasSize(), glm::ivec2(1024, 256)) << "a letter needs no more than the first size";
+    // A taller letter doubles the rows before the atlas widens.
+    PaintLetters(batch, {{{U'다', 300, {20, 100}, kWhite}}});
+    EXPECT_EQ(batch.AtlasSize(), glm::ivec2(1024, 512));
+    // Some two hundred letters of a hundred pixels fill it enough to widen it and double its rows again, and part of
+    // that while a frame is gathered.
     const Bitmap crowd = PaintLetters(batch, letters(U'나', 200));
+    EXPECT_EQ(batch.AtlasSize(), glm::ivec2(2048, 1024));
     EXPECT_FALSE(crowd.bytes == first.bytes);
     EXPECT_TRUE(PaintLetters(batch, letters(U'가', 1)).bytes == first.bytes)
         << "the first letter was lost as the atlas grew";

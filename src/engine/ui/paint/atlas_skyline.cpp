@@ -15,6 +15,16 @@ void AtlasSkyline::Clear() {
     top_ = 0;
 }
 
+void AtlasSkyline::Widen(int width) {
+    if (width <= width_) return;
+    if (steps_.back().y == 0) {
+        steps_.back().width += width - width_;
+    } else {
+        steps_.push_back({width_, 0, width - width_});
+    }
+    width_ = width;
+}
+
 std::optional<glm::ivec2> AtlasSkyline::Place(glm::ivec2 size, int rows) {
     if (size.x <= 0 || size.y <= 0 || size.x > width_) return std::nullopt;
     // The best place so far: the top it leaves, then the least room shut in under it, then the leftmost.

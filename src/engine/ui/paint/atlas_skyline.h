@@ -6,9 +6,9 @@
 
 namespace lantern {
 
-/// Where pictures go in an atlas of a fixed width that grows upwards. What is already there is seen as its upper edge,
-/// a row of steps, and each new picture takes the place that leaves its own top lowest, so the room beside a tall
-/// picture and above the low ones fills before the atlas has to grow.
+/// Where pictures go in an atlas that grows upwards, and may widen. What is already there is seen as its upper edge, a
+/// row of steps, and each new picture takes the place that leaves its own top lowest, so the room beside a tall picture
+/// and above the low ones fills before the atlas has to grow.
 class AtlasSkyline {
 public:
     explicit AtlasSkyline(int width);
@@ -17,6 +17,9 @@ public:
     std::optional<glm::ivec2> Place(glm::ivec2 size, int rows);
     /// The rows that the placed pictures reach.
     int Top() const { return top_; }
+    /// Makes the atlas as wide as `width`, with nothing yet in the room on the right.
+    void Widen(int width);
+    /// Empties the atlas, as wide as it is.
     void Clear();
 
 private:

@@ -16,11 +16,11 @@
 namespace lantern {
 namespace {
 
-/// The atlas is as wide as this from the start, and grows to as high as this, as it fills. Places in it are given as
-/// shares of this size in both directions, and the shader scales them to the rows there are, which for a power of two
-/// is exact: a grown atlas samples the same pixels.
+/// The atlas grows to as wide and as high as this, as it fills. Places in it are given as shares of this size in both
+/// directions, and the shader scales them to the columns and rows there are, which for powers of two is exact: a grown
+/// atlas samples the same pixels.
 constexpr int kAtlasSize = 2048;
-constexpr int kFirstAtlasRows = 256;
+constexpr glm::ivec2 kFirstAtlasSize{1024, 256};
 constexpr int kWidestPicture = 1024;
 
 constexpr std::string_view kVertexShader = R"(
@@ -94,8 +94,8 @@ struct QuadBatch::State {
     };
 
     GlProgram program{kVertexShader, kFragmentShader};
-    GlTexture atlas{kAtlasSize, kFirstAtlasRows};
-    int atlasRows = kFirstAtlasRows;
+    GlTexture atlas{kFirstAtlasSize.x, kFirstAtlasSize.y};
+    glm::ivec2 atlasSize = kFirstAtlasSize;
     GlGeometry geometry{2, 2, 4};
     Mat4 viewProjection;
     glm::ivec2 size{0};
@@ -123,7 +123,7 @@ struct QuadBatch::State {
     bool settled = false;
 
     std::map<Key, Patch> patches;
-    AtlasSkyline skyline{kAtlasSize};
+    AtlasSkyline skyline{kFirstAtlasSize.x};
 
     /// Ends the draw that the latest quads belong to.
     void Close(GLint filter = GL_LINEAR) {
@@ -167,7 +167,8 @@ struct QuadBatch::State {
         glEnable(GL_BLEND);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         geometry.Upload(vertices, indexes);
-        glUniform2f(program.Uniform("uvScale"), 1, static_cast<float>(kAtlasSize / atlasRows));
+        glUniform2f(program.Uniform("uvScale"), static_cast<float>(kAtlasSize / atlasSize.x),
+                    static_cast<float>(kAtlasSize / atlasSize.y));
         const GLint viewProjectionAt = program.Uniform("viewProjection");
         for (const Run& run : runs) {
             const Draw& draw = draws[run.draw];
@@ -261,8 +262,7 @@ struct QuadBatch::State {
 
     Patch Store(const Key& key, const Bitmap& rimmed, const Rect& bounds) {
         const glm::ivec2 size{rimmed.width, rimmed.height};
-        int filled = skyline.Top();
-        std::optional<glm::ivec2> corner = skyline.Place(size, kAtlasSize);
+        std::optional<glm::ivec2> corner = Place(size);
         // Starting again makes room only for a picture that an empty atlas can hold.
         if (!corner && size.x <= kAtlasSize && size.y <= kAtlasSize) {
             // Full: start again, and whatever is still on screen comes back as it is asked for. What was gathered
@@ -273,26 +273,41 @@ struct QuadBatch::State {
             fresh = true;
             patches.clear();
             skyline.Clear();
-            filled = 0;
-            corner = skyline.Place(size, kAtlasSize);
+            corner = Place(size);
         }
         // Only a picture larger than the whole atlas fits nowhere, and the driver refuses it; sprites are kept far
         // narrower, and letters smaller.
         const glm::ivec2 at = corner.value_or(glm::ivec2(0));
-        if (skyline.Top() > atlasRows) Grow(skyline.Top(), filled);
         atlas.Update(at.x, at.y, rimmed.width, rimmed.height, rimmed.bytes.data());
         const Rect uv{Vec2(at.x + 1, at.y + rimmed.height - 1) / float{kAtlasSize},
                       Vec2(at.x + rimmed.width - 1, at.y + 1) / float{kAtlasSize}};
         return patches[key] = {uv, bounds};
     }
 
-    /// Doubles the atlas's rows until `rows` fit, keeping the `filled` rows that it holds. Most screens need only a
-    /// few hundred.
-    void Grow(int rows, int filled) {
-        while (atlasRows < rows) atlasRows *= 2;
-        GlTexture grown(kAtlasSize, atlasRows);
-        if (filled > 0) atlas.CopyTo(grown, kAtlasSize, filled);
+    /// Where a picture of `size` goes, the atlas grown as far as it must be: its rows double while it is less than
+    /// half as high as it is wide, and then it widens. Most screens need only a few hundred rows of half the width.
+    /// None once the whole atlas has no room.
+    std::optional<glm::ivec2> Place(glm::ivec2 size) {
+        if (size.x > kAtlasSize || size.y > kAtlasSize) return std::nullopt;
+        for (;;) {
+            if (const std::optional<glm::ivec2> corner = skyline.Place(size, atlasSize.y)) return corner;
+            if (atlasSize.x < kAtlasSize && (size.x > atlasSize.x || 2 * atlasSize.y >= atlasSize.x)) {
+                Grow({atlasSize.x * 2, atlasSize.y});
+            } else if (atlasSize.y < kAtlasSize) {
+                Grow({atlasSize.x, atlasSize.y * 2});
+            } else {
+                return std::nullopt;
+            }
+        }
+    }
+
+    /// Keeps the rows that the atlas holds, at the same places.
+    void Grow(glm::ivec2 size) {
+        GlTexture grown(size.x, size.y);
+        if (const int filled = skyline.Top(); filled > 0) atlas.CopyTo(grown, atlasSize.x, filled);
         atlas = std::move(grown);
+        skyline.Widen(size.x);
+        atlasSize = size;
     }
 
     /// Lays the gathered frame through the kept picture: the quads over each changed area are drawn there again.
@@ -415,6 +430,10 @@ int QuadBatch::RedrawnTiles() const {
 
 int QuadBatch::CopiedTiles() const {
     return state_ ? state_->picture.CopiedTiles() : 0;
+}
+
+glm::ivec2 QuadBatch::AtlasSize() const {
+    return state_ ? state_->atlasSize : glm::ivec2(0);
 }
 
 template <class Rasterise>

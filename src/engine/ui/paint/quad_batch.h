@@ -73,6 +73,9 @@ public:
     /// Tiles of the kept picture that the last frame drew again, and those that it copied in over an underlay.
     int RedrawnTiles() const;
     int CopiedTiles() const;
+    /// The atlas's columns and rows. It starts half as wide as it grows, so that a screen of few pictures takes
+    /// little memory.
+    glm::ivec2 AtlasSize() const;
 
     /// An empty sprite gives plain white.
     Patch PatchOf(const Sprite& sprite, float pixelWidth);
