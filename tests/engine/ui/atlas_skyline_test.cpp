@@ -83,7 +83,7 @@ TEST(AtlasSkylineTest, RefusesWhatFitsNowhereWidensAndStartsAgainWhenCleared) {
     EXPECT_FALSE(skyline.Place({1, 1}, 100)) << "the widened atlas is full";
     skyline.Widen(200);
     EXPECT_EQ(skyline.Place({40, 30}, 100), glm::ivec2(160, 0));
-    EXPECT_EQ(skyline.Place({39, 70}, 100), glm::ivec2(160, 30)) << "not above the room on the right";
+    EXPECT_EQ(skyline.Place({39, 70}, 100), glm::ivec2(160, 30)) << "and the next above it there";
 
     skyline.Clear();
     EXPECT_EQ(skyline.Top(), 0);
@@ -91,7 +91,7 @@ TEST(AtlasSkylineTest, RefusesWhatFitsNowhereWidensAndStartsAgainWhenCleared) {
 
     AtlasSkyline empty(50);
     empty.Widen(100);
-    EXPECT_EQ(empty.Place({100, 10}, 10), glm::ivec2(0, 0)) << "an empty atlas widens as one step";
+    EXPECT_EQ(empty.Place({100, 10}, 10), glm::ivec2(0, 0)) << "an empty atlas widens";
 }
 
 // Letters, icons and panels of every size, in an order that no one chose.

@@ -324,17 +324,32 @@ TEST_F(QuadBatchTest, TheAtlasGrowsAsItFillsAndKeepsWhatItHeld) {
     };
     const Bitmap first = PaintLetters(batch, letters(U'가', 1));
     EXPECT_EQ(batch.AtlasSize(), glm::ivec2(1024, 256)) << "a letter needs no more than the first size";
-    // A taller letter doubles the rows before the atlas widens.
-    PaintLetters(batch, {{{U'다', 300, {20, 100}, kWhite}}});
-    EXPECT_EQ(batch.AtlasSize(), glm::ivec2(1024, 512));
-    // Some two hundred letters of a hundred pixels fill it enough to widen it and double its rows again, and part of
-    // that while a frame is gathered.
-    const Bitmap crowd = PaintLetters(batch, letters(U'나', 200));
-    EXPECT_EQ(batch.AtlasSize(), glm::ivec2(2048, 1024));
-    EXPECT_FALSE(crowd.bytes == first.bytes);
+    // Each step below asks for well within the room it is meant to need, whatever the font's own sizes: a letter of
+    // 400 pixels some 350 rows, a letter of 100 pixels some 100 x 100.
+    struct Step {
+        const char* what;
+        std::vector<Letter> letters;
+        glm::ivec2 size;
+    };
+    const std::vector<Step> steps{
+        {"a taller letter doubles the rows first", {{U'다', 400, {20, 100}, kWhite}}, {1024, 512}},
+        {"then the atlas widens", letters(U'나', 60), {2048, 512}},
+        {"and then its rows double again, partly while a frame is gathered", letters(U'나', 120), {2048, 1024}},
+    };
+    for (const Step& step : steps) {
+        PaintLetters(batch, step.letters);
+        EXPECT_EQ(batch.AtlasSize(), step.size) << step.what;
+    }
     EXPECT_TRUE(PaintLetters(batch, letters(U'가', 1)).bytes == first.bytes)
         << "the first letter was lost as the atlas grew";
-    EXPECT_TRUE(PaintLetters(batch, letters(U'나', 200)).bytes == crowd.bytes);
+    // Letters stored on either side of the widening, and above it, each as a batch with a fresh atlas draws it. Lying
+    // elsewhere there, a letter may round a step apart, and no more.
+    for (const Letter& letter : letters(U'나', 120)) {
+        if ((letter.character - U'나') % 7 != 0) continue;
+        QuadBatch fresh;
+        EXPECT_LE(LargestDifference(PaintLetters(batch, {{letter}}), PaintLetters(fresh, {{letter}})), 1)
+            << "letter " << static_cast<int>(letter.character - U'나') << " was lost as the atlas grew";
+    }
 }
 
 TEST_F(QuadBatchTest, AFullAtlasStartsAgainWithinTheFrameAndWhatItHeldComesBack) {

@@ -17,7 +17,7 @@ public:
     std::optional<glm::ivec2> Place(glm::ivec2 size, int rows);
     /// The rows that the placed pictures reach.
     int Top() const { return top_; }
-    /// Makes the atlas as wide as `width`, with nothing yet in the room on the right.
+    /// Makes the atlas as wide as `width`, with nothing yet in the room on the right; no narrower than it is.
     void Widen(int width);
     /// Empties the atlas, as wide as it is.
     void Clear();
