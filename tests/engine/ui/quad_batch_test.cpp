@@ -352,6 +352,51 @@ TEST_F(QuadBatchTest, TheAtlasGrowsAsItFillsAndKeepsWhatItHeld) {
     }
 }
 
+TEST_F(QuadBatchTest, AnAtlasGrownForAFrameShrinksToWhatThatFrameDrewAndWhatItLetGoComesBack) {
+    // A screen of three tall letters, some 330 x 350 texels each, then another of sixty small ones, some 66 x 68:
+    // together they take more texels than 1024 x 512 has, so the second screen grows the atlas; alone, either fits in
+    // that with room to spare.
+    const std::vector<Letter> tall{
+        {U'다', 400, {-100, -150}, kWhite}, {U'라', 400, {0, -150}, kWhite}, {U'마', 400, {100, -150}, kWhite}};
+    std::vector<Letter> small;
+    for (int letter = 0; letter < 60; ++letter)
+        small.push_back({U'나' + static_cast<char32_t>(letter), 72, {float(20 + letter % 5 * 40), 30}, kWhite});
+    std::vector<Letter> both = tall;
+    both.insert(both.end(), small.begin(), small.end());
+    const auto drawnAfresh = [](std::span<const Letter> letters) {
+        QuadBatch fresh;
+        return PaintLetters(fresh, letters);
+    };
+
+    struct Frame {
+        const char* what;
+        std::span<const Letter> letters;
+        glm::ivec2 size;
+    };
+    const std::vector<Frame> frames{
+        {"the first screen", tall, {1024, 512}},
+        {"the second screen, which lets go of the first one's letters", small, {1024, 512}},
+        {"the first screen again, whose letters come back", tall, {1024, 512}},
+        {"both screens at once, which need the grown atlas", both, {2048, 512}},
+        {"the first screen alone, which asks for nothing new, leaves the atlas as it is", tall, {2048, 512}},
+    };
+    for (const Frame& frame : frames) {
+        const Bitmap drawn = PaintLetters(batch, frame.letters);
+        EXPECT_EQ(batch.AtlasSize(), frame.size) << frame.what;
+        // Lying elsewhere in the atlas than in a fresh one, a letter may round a step apart, and no more.
+        EXPECT_LE(LargestDifference(drawn, drawnAfresh(frame.letters)), 1) << frame.what;
+    }
+    // Each letter that was copied into the smaller atlas, as a batch with a fresh atlas draws it.
+    QuadBatch shrunk;
+    PaintLetters(shrunk, tall);
+    PaintLetters(shrunk, small);
+    ASSERT_EQ(shrunk.AtlasSize(), glm::ivec2(1024, 512));
+    for (const Letter& letter : small) {
+        EXPECT_LE(LargestDifference(PaintLetters(shrunk, {{letter}}), drawnAfresh({{letter}})), 1)
+            << "letter " << static_cast<int>(letter.character - U'나') << " was lost as the atlas shrank";
+    }
+}
+
 TEST_F(QuadBatchTest, AFullAtlasStartsAgainWithinTheFrameAndWhatItHeldComesBack) {
     const std::vector<Letter> first{{U'가', 100, {20, 20}, kWhite}};
     const Bitmap firstAlone = PaintLetters(batch, first);

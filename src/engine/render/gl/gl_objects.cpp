@@ -110,11 +110,19 @@ void GlTexture::Update(int x, int y, int width, int height, const void* rgba) {
 }
 
 void GlTexture::CopyTo(const GlTexture& target, int width, int height) const {
+    const Copy whole{glm::ivec2(0), glm::ivec2(0), {width, height}};
+    CopyTo(target, std::span(&whole, 1));
+}
+
+void GlTexture::CopyTo(const GlTexture& target, std::span<const Copy> copies) const {
     // A copy of the texels themselves, where the driver offers it: copying through a target draws, and a driver without
     // a graphics card then builds and keeps the code of a program for it.
     static const bool copiesImages = OffersThree(2);
     if (copiesImages) {
-        glCopyImageSubData(name_, GL_TEXTURE_2D, 0, 0, 0, 0, target.name_, GL_TEXTURE_2D, 0, 0, 0, 0, width, height, 1);
+        for (const Copy& copy : copies) {
+            glCopyImageSubData(name_, GL_TEXTURE_2D, 0, copy.from.x, copy.from.y, 0, target.name_, GL_TEXTURE_2D, 0,
+                               copy.to.x, copy.to.y, 0, copy.size.x, copy.size.y, 1);
+        }
         target.Bind();
         return;
     }
@@ -124,7 +132,8 @@ void GlTexture::CopyTo(const GlTexture& target, int width, int height) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
     glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name_, 0);
     target.Bind();
-    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width, height);
+    for (const Copy& copy : copies)
+        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, copy.to.x, copy.to.y, copy.from.x, copy.from.y, copy.size.x, copy.size.y);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, earlierSource);
 }
 

@@ -53,6 +53,14 @@ public:
     void Update(int x, int y, int width, int height, const void* rgba);
     /// Copies the rectangle from the corner at v = 0 into the same place of `target`, which leaves it bound.
     void CopyTo(const GlTexture& target, int width, int height) const;
+    /// A rectangle of texels and where it goes.
+    struct Copy {
+        glm::ivec2 from;
+        glm::ivec2 to;
+        glm::ivec2 size;
+    };
+    /// Copies each rectangle into `target`, which leaves it bound.
+    void CopyTo(const GlTexture& target, std::span<const Copy> copies) const;
 
 private:
     GlName name_;

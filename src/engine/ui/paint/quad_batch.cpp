@@ -1,12 +1,15 @@
 #include "engine/ui/paint/quad_batch.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
+#include <functional>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <limits>
 #include <map>
 #include <string_view>
 
+#include "engine/core/log.h"
 #include "engine/render/gl/gl_objects.h"
 #include "engine/ui/paint/atlas_skyline.h"
 #include "engine/ui/paint/font.h"
@@ -122,8 +125,19 @@ struct QuadBatch::State {
     const Underlay* underlay = nullptr;
     bool settled = false;
 
-    std::map<Key, Patch> patches;
+    /// A picture in the atlas: its patch, its rectangle there with its rim, and the last frame that drew it.
+    struct Stored {
+        Patch patch;
+        glm::ivec2 at{0};
+        glm::ivec2 size{0};
+        std::uint64_t drawn = 0;
+    };
+    std::map<Key, Stored> patches;
     AtlasSkyline skyline{kFirstAtlasSize.x};
+    /// Counts the frames, for what each drew.
+    std::uint64_t frame = 0;
+    /// Whether the atlas grew since the end of the last frame.
+    bool grew = false;
 
     /// Ends the draw that the latest quads belong to.
     void Close(GLint filter = GL_LINEAR) {
@@ -279,9 +293,14 @@ struct QuadBatch::State {
         // narrower, and letters smaller.
         const glm::ivec2 at = corner.value_or(glm::ivec2(0));
         atlas.Update(at.x, at.y, rimmed.width, rimmed.height, rimmed.bytes.data());
-        const Rect uv{Vec2(at.x + 1, at.y + rimmed.height - 1) / float{kAtlasSize},
-                      Vec2(at.x + rimmed.width - 1, at.y + 1) / float{kAtlasSize}};
-        return patches[key] = {uv, bounds};
+        const Stored& stored = patches[key] = {{UvOf(at, size), bounds}, at, size, frame};
+        return stored.patch;
+    }
+
+    /// The corners of a picture's inside, within its rim, as shares of the largest atlas.
+    static Rect UvOf(glm::ivec2 at, glm::ivec2 size) {
+        return {Vec2(at.x + 1, at.y + size.y - 1) / float{kAtlasSize},
+                Vec2(at.x + size.x - 1, at.y + 1) / float{kAtlasSize}};
     }
 
     /// Where a picture of `size` goes, the atlas grown as far as it must be: its rows double while it is less than
@@ -308,6 +327,53 @@ struct QuadBatch::State {
         atlas = std::move(grown);
         skyline.Widen(size.x);
         atlasSize = size;
+        grew = true;
+    }
+
+    /// The size that the atlas grows to from `size`.
+    static glm::ivec2 Grown(glm::ivec2 size) {
+        return size.x < kAtlasSize && 2 * size.y >= size.x ? glm::ivec2(size.x * 2, size.y)
+                                                           : glm::ivec2(size.x, size.y * 2);
+    }
+
+    /// After a frame that grew the atlas, where the pictures that the frame drew fit in a smaller one, with room to
+    /// spare, they are copied into that one and the rest are let go: a screen left behind, such as the title once a
+    /// stage is under way, keeps only what the new one shares with it, and what it loses is rasterised again should it
+    /// come back. The pictures lie elsewhere, so the kept picture is drawn again whole.
+    void Shrink() {
+        std::vector<std::pair<const Key*, Stored*>> drawn;
+        for (auto& [key, stored] : patches) {
+            if (stored.drawn == frame) drawn.emplace_back(&key, &stored);
+        }
+        // Tallest first, which packs closest.
+        std::ranges::stable_sort(drawn, std::greater{}, [](const auto& entry) { return entry.second->size.y; });
+        for (glm::ivec2 size = kFirstAtlasSize; size.x * size.y < atlasSize.x * atlasSize.y; size = Grown(size)) {
+            AtlasSkyline packed(size.x);
+            std::vector<GlTexture::Copy> copies;
+            for (const auto& [key, stored] : drawn) {
+                const std::optional<glm::ivec2> corner = packed.Place(stored->size, size.y * 7 / 8);
+                if (!corner) break;
+                copies.push_back({stored->at, *corner, stored->size});
+            }
+            if (copies.size() < drawn.size()) continue;
+            GlTexture smaller(size.x, size.y);
+            atlas.CopyTo(smaller, copies);
+            std::map<Key, Stored> kept;
+            for (std::size_t index = 0; index < drawn.size(); ++index) {
+                Stored moved = *drawn[index].second;
+                moved.at = copies[index].to;
+                moved.patch.uv = UvOf(moved.at, moved.size);
+                kept.emplace(*drawn[index].first, moved);
+            }
+            LogInfo("the atlas shrank from {} x {} to {} x {}, keeping {} of {} pictures", atlasSize.x, atlasSize.y,
+                    size.x, size.y, kept.size(), patches.size());
+            patches = std::move(kept);
+            atlas = std::move(smaller);
+            skyline = std::move(packed);
+            atlasSize = size;
+            fresh = true;
+            return;
+        }
     }
 
     /// Lays the gathered frame through the kept picture: the quads over each changed area are drawn there again.
@@ -366,6 +432,7 @@ void QuadBatch::Begin(const Mat4& viewProjection, const Underlay* underlay) {
     state.clip.reset();
     state.gathering = true;
     state.direct = false;
+    ++state.frame;
 }
 
 void QuadBatch::Clip(const std::optional<PixelBox>& box) {
@@ -394,6 +461,7 @@ void QuadBatch::End() {
     state.gathering = false;
     state.direct = true;
     glDisable(GL_SCISSOR_TEST);
+    if (std::exchange(state.grew, false)) state.Shrink();
 }
 
 void QuadBatch::Prepare(glm::ivec2 size) {
@@ -442,7 +510,10 @@ QuadBatch::Patch QuadBatch::PatchFor(const Key& key, const Rasterise& rasterise)
         if (!foreseen_.contains(key)) foreseen_.emplace(key, rasterise());
         return {};
     }
-    if (const auto found = state_->patches.find(key); found != state_->patches.end()) return found->second;
+    if (const auto found = state_->patches.find(key); found != state_->patches.end()) {
+        found->second.drawn = state_->frame;
+        return found->second.patch;
+    }
     if (auto foreseen = foreseen_.extract(key))
         return state_->Store(key, foreseen.mapped().rimmed, foreseen.mapped().bounds);
     const Rasterised made = rasterise();

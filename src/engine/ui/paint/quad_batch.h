@@ -74,7 +74,7 @@ public:
     int RedrawnTiles() const;
     int CopiedTiles() const;
     /// The atlas's columns and rows. It starts half as wide as it grows, so that a screen of few pictures takes
-    /// little memory.
+    /// little memory, and a frame that grew it leaves it as small as the pictures that the frame drew allow.
     glm::ivec2 AtlasSize() const;
 
     /// An empty sprite gives plain white.
