@@ -353,11 +353,16 @@ TEST_F(QuadBatchTest, TheAtlasGrowsAsItFillsAndKeepsWhatItHeld) {
 }
 
 TEST_F(QuadBatchTest, AnAtlasGrownForAFrameShrinksToWhatThatFrameDrewAndWhatItLetGoComesBack) {
-    // A screen of three tall letters, some 330 x 350 texels each, then another of sixty small ones, some 66 x 68:
-    // together they take more texels than 1024 x 512 has, so the second screen grows the atlas; alone, either fits in
-    // that with room to spare.
-    const std::vector<Letter> tall{
-        {U'다', 400, {-100, -150}, kWhite}, {U'라', 400, {0, -150}, kWhite}, {U'마', 400, {100, -150}, kWhite}};
+    // Screens of three tall letters, some 330 x 350 texels each, and one of sixty small ones, some 66 x 68: any two
+    // take more texels than 1024 x 512 has, so the second grows the atlas; alone, each fits in that with room to spare.
+    const auto tallLetters = [](char32_t first) {
+        std::vector<Letter> three;
+        for (int letter = 0; letter < 3; ++letter)
+            three.push_back({first + static_cast<char32_t>(letter), 400, {float(-100 + 100 * letter), -150}, kWhite});
+        return three;
+    };
+    const std::vector<Letter> tall = tallLetters(U'다');
+    const std::vector<Letter> otherTall = tallLetters(U'바');
     std::vector<Letter> small;
     for (int letter = 0; letter < 60; ++letter)
         small.push_back({U'나' + static_cast<char32_t>(letter), 72, {float(20 + letter % 5 * 40), 30}, kWhite});
@@ -372,15 +377,20 @@ TEST_F(QuadBatchTest, AnAtlasGrownForAFrameShrinksToWhatThatFrameDrewAndWhatItLe
         const char* what;
         std::span<const Letter> letters;
         glm::ivec2 size;
+        int framesBefore = 0;
     };
     const std::vector<Frame> frames{
         {"the first screen", tall, {1024, 512}},
         {"the second screen, which lets go of the first one's letters", small, {1024, 512}},
-        {"the first screen again, whose letters come back", tall, {1024, 512}},
-        {"both screens at once, which need the grown atlas", both, {2048, 512}},
-        {"the first screen alone, which asks for nothing new, leaves the atlas as it is", tall, {2048, 512}},
+        {"the first screen again, whose letters come back, too soon to shrink again", tall, {2048, 512}},
+        {"both screens at once", both, {2048, 512}},
+        {"a third screen, which grows the atlas once it may shrink again",
+         otherTall,
+         {1024, 512},
+         QuadBatch::kFramesBetweenShrinks},
     };
     for (const Frame& frame : frames) {
+        for (int empty = 0; empty < frame.framesBefore; ++empty) PaintLetters(batch, {});
         const Bitmap drawn = PaintLetters(batch, frame.letters);
         EXPECT_EQ(batch.AtlasSize(), frame.size) << frame.what;
         // Lying elsewhere in the atlas than in a fresh one, a letter may round a step apart, and no more.

@@ -136,8 +136,9 @@ struct QuadBatch::State {
     AtlasSkyline skyline{kFirstAtlasSize.x};
     /// Counts the frames, for what each drew.
     std::uint64_t frame = 0;
-    /// Whether the atlas grew since the end of the last frame.
+    /// Whether the atlas grew since the end of the last frame, and the frame that it last shrank in.
     bool grew = false;
+    std::optional<std::uint64_t> shrunk;
 
     /// Ends the draw that the latest quads belong to.
     void Close(GLint filter = GL_LINEAR) {
@@ -372,6 +373,7 @@ struct QuadBatch::State {
             skyline = std::move(packed);
             atlasSize = size;
             fresh = true;
+            shrunk = frame;
             return;
         }
     }
@@ -461,7 +463,8 @@ void QuadBatch::End() {
     state.gathering = false;
     state.direct = true;
     glDisable(GL_SCISSOR_TEST);
-    if (std::exchange(state.grew, false)) state.Shrink();
+    if (std::exchange(state.grew, false) && (!state.shrunk || state.frame - *state.shrunk >= kFramesBetweenShrinks))
+        state.Shrink();
 }
 
 void QuadBatch::Prepare(glm::ivec2 size) {
