@@ -234,6 +234,40 @@ struct QuadBatch::State {
         shownGeometry.DrawTriangles(0, static_cast<int>(shownIndexes.size()));
     }
 
+    /// Makes the areas of the bound target, of the viewport's size, transparent. Cut to each by the scissor, a clear
+    /// would be drawn with a state of its own for each area, and a software rasteriser keeps a copy of the whole state
+    /// for each until the frame is drawn: some 80 KB an area. So the areas are drawn as quads of nothing, blending off,
+    /// in one draw; a frame drawn again whole is cleared as it is.
+    void Clear(const std::vector<TiledPicture::Redraw>& redraws) {
+        glDisable(GL_SCISSOR_TEST);
+        if (redraws.size() == 1 && redraws.front().area == PixelBox{{0, 0}, size}) {
+            glClearColor(0, 0, 0, 0);
+            glClear(GL_COLOR_BUFFER_BIT);
+            return;
+        }
+        shown.clear();
+        shownIndexes.clear();
+        for (const TiledPicture::Redraw& redraw : redraws) {
+            const auto first = static_cast<GLuint>(shown.size());
+            for (const GLuint corner : {0, 1, 2, 2, 1, 3}) shownIndexes.push_back(first + corner);
+            for (int corner = 0; corner < 4; ++corner) {
+                const Vec2 at(corner % 2 ? redraw.area.high.x : redraw.area.low.x,
+                              corner / 2 ? redraw.area.high.y : redraw.area.low.y);
+                shown.push_back({at, Vec2(0), glm::vec4(0)});
+            }
+        }
+        program.Use();
+        atlas.Bind();
+        glDisable(GL_CULL_FACE);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_BLEND);
+        glUniform2f(program.Uniform("uvScale"), 1, 1);
+        const Mat4 pixels = glm::ortho(0.0F, float(size.x), 0.0F, float(size.y));
+        glUniformMatrix4fv(program.Uniform("viewProjection"), 1, GL_FALSE, &pixels[0][0]);
+        shownGeometry.Upload(shown, shownIndexes);
+        shownGeometry.DrawTriangles(0, static_cast<int>(shownIndexes.size()));
+    }
+
     /// The frame's quads as the kept picture sees them: where each may touch, and all that its pixels depend on.
     std::vector<TiledPicture::Quad> Quads() const {
         std::vector<TiledPicture::Quad> quads(vertices.size() / 4);
@@ -383,6 +417,7 @@ struct QuadBatch::State {
         const std::vector<TiledPicture::Quad> quads = Quads();
         const bool laid =
             picture.Lay(size, quads, fresh, underlay, [&](const std::vector<TiledPicture::Redraw>& redraws) {
+                Clear(redraws);
                 runs.clear();
                 indexes.clear();
                 for (const TiledPicture::Redraw& redraw : redraws) {

@@ -66,13 +66,6 @@ bool TiledPicture::Lay(glm::ivec2 size, std::span<const Quad> quads, bool fresh,
         glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &earlier);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, picture_->Target());
         glViewport(0, 0, size.x, size.y);
-        glEnable(GL_SCISSOR_TEST);
-        glClearColor(0, 0, 0, 0);
-        for (const Redraw& redraw : redraws) {
-            const glm::ivec2 extent = redraw.area.high - redraw.area.low;
-            glScissor(redraw.area.low.x, redraw.area.low.y, extent.x, extent.y);
-            glClear(GL_COLOR_BUFFER_BIT);
-        }
         paint(redraws);
         glDisable(GL_SCISSOR_TEST);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(earlier));

@@ -31,7 +31,7 @@ public:
         PixelBox area;
         std::vector<int> quads;
     };
-    /// Draws the quads of each area, kept inside it, into the target that is bound.
+    /// Makes each area of the target that is bound transparent, then draws its quads over it, kept inside it.
     using Painter = std::function<void(const std::vector<Redraw>&)>;
     /// Blends these boxes of a picture over the bound target, pixel for pixel, as premultiplied "over"; the viewport
     /// is the picture's. An empty box draws triangles without area.
