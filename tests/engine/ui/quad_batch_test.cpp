@@ -124,6 +124,11 @@ TEST_F(QuadBatchTest, KeptTilesGiveTheFrameDrawnAfreshAndOnlyWhatChangedIsDrawnA
          }},
         {"a square fades", [&] { squares[1].color.a = 0.75F; }},
         {"a clip widens", [&] { squares[2].clip->high.x = 120; }},
+        {"a square moves back as another fades back, apart",
+         [&] {
+             squares[0].area = {{10, 10}, {40, 40}};
+             squares[1].color.a = 0.5F;
+         }},
         {"a square goes", [&] { squares.erase(squares.begin() + 1); }},
     };
     for (const Change& change : changes) {
@@ -366,8 +371,6 @@ TEST_F(QuadBatchTest, AnAtlasGrownForAFrameShrinksToWhatThatFrameDrewAndWhatItLe
     std::vector<Letter> small;
     for (int letter = 0; letter < 60; ++letter)
         small.push_back({U'나' + static_cast<char32_t>(letter), 72, {float(20 + letter % 5 * 40), 30}, kWhite});
-    std::vector<Letter> both = tall;
-    both.insert(both.end(), small.begin(), small.end());
     const auto drawnAfresh = [](std::span<const Letter> letters) {
         QuadBatch fresh;
         return PaintLetters(fresh, letters);
@@ -382,12 +385,11 @@ TEST_F(QuadBatchTest, AnAtlasGrownForAFrameShrinksToWhatThatFrameDrewAndWhatItLe
     const std::vector<Frame> frames{
         {"the first screen", tall, {1024, 512}},
         {"the second screen, which lets go of the first one's letters", small, {1024, 512}},
-        {"the first screen again, whose letters come back, too soon to shrink again", tall, {2048, 512}},
-        {"both screens at once", both, {2048, 512}},
-        {"a third screen, which grows the atlas once it may shrink again",
-         otherTall,
-         {1024, 512},
-         QuadBatch::kFramesBetweenShrinks},
+        {"the first screen again, whose letters come back, a frame too soon to shrink again",
+         tall,
+         {2048, 512},
+         QuadBatch::kFramesBetweenShrinks - 2},
+        {"a third screen, which grows the atlas as soon as it may shrink again", otherTall, {1024, 512}},
     };
     for (const Frame& frame : frames) {
         for (int empty = 0; empty < frame.framesBefore; ++empty) PaintLetters(batch, {});

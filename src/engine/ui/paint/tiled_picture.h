@@ -26,7 +26,7 @@ public:
         /// Everything that its pixels depend on: its corners, its picture, its clip and its filter.
         std::uint64_t look = 0;
     };
-    /// A part of the kept picture to draw again, cleared, with the quads over it in order.
+    /// A part of the kept picture for the painter to make transparent and draw again, with the quads over it in order.
     struct Redraw {
         PixelBox area;
         std::vector<int> quads;
