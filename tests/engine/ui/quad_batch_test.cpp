@@ -389,7 +389,10 @@ TEST_F(QuadBatchTest, AnAtlasGrownForAFrameShrinksToWhatThatFrameDrewAndWhatItLe
          tall,
          {2048, 512},
          QuadBatch::kFramesBetweenShrinks - 2},
-        {"a third screen, which grows the atlas as soon as it may shrink again", otherTall, {1024, 512}},
+        {"the first screen once more, the first frame that may shrink the atlas, which lets the second one's go",
+         tall,
+         {1024, 512}},
+        {"a third screen at once, which grows the atlas, too soon to shrink it", otherTall, {2048, 512}},
     };
     for (const Frame& frame : frames) {
         for (int empty = 0; empty < frame.framesBefore; ++empty) PaintLetters(batch, {});

@@ -136,7 +136,7 @@ struct QuadBatch::State {
     AtlasSkyline skyline{kFirstAtlasSize.x};
     /// Counts the frames, for what each drew.
     std::uint64_t frame = 0;
-    /// Whether the atlas grew since the end of the last frame, and the frame that it last shrank in.
+    /// Whether the atlas grew since it last tried to shrink, and the frame that it last shrank in.
     bool grew = false;
     std::optional<std::uint64_t> shrunk;
 
@@ -498,8 +498,11 @@ void QuadBatch::End() {
     state.gathering = false;
     state.direct = true;
     glDisable(GL_SCISSOR_TEST);
-    if (std::exchange(state.grew, false) && (!state.shrunk || state.frame - *state.shrunk >= kFramesBetweenShrinks))
+    // Growing too soon after shrinking, the atlas tries to shrink once it may.
+    if (state.grew && (!state.shrunk || state.frame - *state.shrunk >= kFramesBetweenShrinks)) {
+        state.grew = false;
         state.Shrink();
+    }
 }
 
 void QuadBatch::Prepare(glm::ivec2 size) {

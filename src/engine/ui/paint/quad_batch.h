@@ -74,8 +74,8 @@ public:
     int RedrawnTiles() const;
     int CopiedTiles() const;
     /// The atlas's columns and rows. It starts half as wide as it grows, so that a screen of few pictures takes
-    /// little memory, and a frame that grew it leaves it as small as the pictures that the frame drew allow, unless it
-    /// shrank within the last `kFramesBetweenShrinks` frames.
+    /// little memory, and a frame that grew it leaves it as small as the pictures that the frame drew allow; within
+    /// `kFramesBetweenShrinks` frames of its last shrinking, the first frame after them does.
     glm::ivec2 AtlasSize() const;
     /// Some ten seconds at 60 frames a second: screens that take turns and fit in the atlas only together would
     /// otherwise have their pictures rasterised again at every turn.
