@@ -209,35 +209,16 @@ struct QuadBatch::State {
     /// program for it.
     void Show(const GlPicture& from, const std::vector<PixelBox>& boxes) {
         if (boxes.empty()) return;
-        const Vec2 extent(from.Size());
-        shown.clear();
-        shownIndexes.clear();
-        for (const PixelBox& box : boxes) {
-            const auto first = static_cast<GLuint>(shown.size());
-            for (const GLuint corner : {0, 1, 2, 2, 1, 3}) shownIndexes.push_back(first + corner);
-            for (int corner = 0; corner < 4; ++corner) {
-                const Vec2 at(corner % 2 ? box.high.x : box.low.x, corner / 2 ? box.high.y : box.low.y);
-                shown.push_back({at, at / extent, glm::vec4(1)});
-            }
-        }
-        program.Use();
         from.Bind();
-        glDisable(GL_CULL_FACE);
-        glDisable(GL_DEPTH_TEST);
-        glDisable(GL_SCISSOR_TEST);
         glEnable(GL_BLEND);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        glUniform2f(program.Uniform("uvScale"), 1, 1);
-        const Mat4 pixels = glm::ortho(0.0F, extent.x, 0.0F, extent.y);
-        glUniformMatrix4fv(program.Uniform("viewProjection"), 1, GL_FALSE, &pixels[0][0]);
-        shownGeometry.Upload(shown, shownIndexes);
-        shownGeometry.DrawTriangles(0, static_cast<int>(shownIndexes.size()));
+        DrawBoxes(boxes, Vec2(from.Size()), glm::vec4(1));
     }
 
     /// Makes the areas of the bound target, of the viewport's size, transparent. Cut to each by the scissor, a clear
     /// would be drawn with a state of its own for each area, and a software rasteriser keeps a copy of the whole state
-    /// for each until the frame is drawn: some 80 KB an area. So the areas are drawn as quads of nothing, blending off,
-    /// in one draw; a frame drawn again whole is cleared as it is.
+    /// for each until the frame is drawn: some 60 to 80 KB an area. So the areas are drawn as quads of nothing,
+    /// blending off, in one draw; a frame drawn again whole is cleared as it is.
     void Clear(const std::vector<TiledPicture::Redraw>& redraws) {
         glDisable(GL_SCISSOR_TEST);
         if (redraws.size() == 1 && redraws.front().area == PixelBox{{0, 0}, size}) {
@@ -245,24 +226,33 @@ struct QuadBatch::State {
             glClear(GL_COLOR_BUFFER_BIT);
             return;
         }
+        std::vector<PixelBox> areas;
+        areas.reserve(redraws.size());
+        for (const TiledPicture::Redraw& redraw : redraws) areas.push_back(redraw.area);
+        atlas.Bind();
+        glDisable(GL_BLEND);
+        DrawBoxes(areas, Vec2(size), glm::vec4(0));
+    }
+
+    /// Draws these boxes of a frame of `extent` pixels, in one draw with the quads' own program, each sampling the
+    /// bound texture pixel for pixel, as a picture of that size, and multiplied by `color`. Blending is the caller's.
+    void DrawBoxes(const std::vector<PixelBox>& boxes, Vec2 extent, glm::vec4 color) {
         shown.clear();
         shownIndexes.clear();
-        for (const TiledPicture::Redraw& redraw : redraws) {
+        for (const PixelBox& box : boxes) {
             const auto first = static_cast<GLuint>(shown.size());
             for (const GLuint corner : {0, 1, 2, 2, 1, 3}) shownIndexes.push_back(first + corner);
             for (int corner = 0; corner < 4; ++corner) {
-                const Vec2 at(corner % 2 ? redraw.area.high.x : redraw.area.low.x,
-                              corner / 2 ? redraw.area.high.y : redraw.area.low.y);
-                shown.push_back({at, Vec2(0), glm::vec4(0)});
+                const Vec2 at(corner % 2 ? box.high.x : box.low.x, corner / 2 ? box.high.y : box.low.y);
+                shown.push_back({at, at / extent, color});
             }
         }
         program.Use();
-        atlas.Bind();
         glDisable(GL_CULL_FACE);
         glDisable(GL_DEPTH_TEST);
-        glDisable(GL_BLEND);
+        glDisable(GL_SCISSOR_TEST);
         glUniform2f(program.Uniform("uvScale"), 1, 1);
-        const Mat4 pixels = glm::ortho(0.0F, float(size.x), 0.0F, float(size.y));
+        const Mat4 pixels = glm::ortho(0.0F, extent.x, 0.0F, extent.y);
         glUniformMatrix4fv(program.Uniform("viewProjection"), 1, GL_FALSE, &pixels[0][0]);
         shownGeometry.Upload(shown, shownIndexes);
         shownGeometry.DrawTriangles(0, static_cast<int>(shownIndexes.size()));
