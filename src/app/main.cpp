@@ -22,6 +22,7 @@
 #include "engine/scene/input.h"
 #include "engine/scene/screen.h"
 #include "platform/curl_http_client.h"
+#include "platform/curl_library.h"
 #include "platform/platform.h"
 #include "platform/renderer_tuning.h"
 #include "platform/url.h"
@@ -247,6 +248,7 @@ void Play(const Options& options) {
     // has another thread: until then the C library reads files and hands out memory without locks, and opening the
     // display reads the desktop's table of composed keys a character at a time (7 ms of the 36 that it took).
     TuneSoftwareRenderer();
+    CurlLibrary::TuneProcess();
     std::optional<standin::ServerProcess> server;
     if (settings.httpServerUrl.empty()) server.emplace(folder.ServerFolder(), standin::ServerProcess::Unawaited{});
     const auto chosenSize = ReadChosenSize(folder);

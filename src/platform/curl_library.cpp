@@ -2,6 +2,8 @@
 
 #include <dlfcn.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <variant>
 
@@ -17,9 +19,25 @@ std::string LoadError() {
     return text ? text : "unknown";
 }
 
+/// The library's TLS comes from OpenSSL, which starts by reading the reason text of every error it has into tables:
+/// 0.6 MB of pages, for texts that the game never shows or logs (a failed transfer is worded by the HTTP library's own
+/// code). Told before the HTTP library starts it, OpenSSL leaves them out for good; the rest of its start, its
+/// configuration file included, is as the HTTP library asks for it.
+void LeaveOutTlsErrorTexts() {
+    void* tls = dlopen("libssl.so.3", RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD);
+    if (!tls) return;
+    constexpr std::uint64_t kNoCryptoTexts = 0x1;    // OPENSSL_INIT_NO_LOAD_CRYPTO_STRINGS
+    constexpr std::uint64_t kNoTlsTexts = 0x100000;  // OPENSSL_INIT_NO_LOAD_SSL_STRINGS
+    using Start = int (*)(std::uint64_t, const void*);
+    if (const auto start = reinterpret_cast<Start>(dlsym(tls, "OPENSSL_init_ssl")))
+        start(kNoCryptoTexts | kNoTlsTexts, nullptr);
+    dlclose(tls);
+}
+
 CurlLibrary Load() {
     void* handle = dlopen(kFile, RTLD_NOW | RTLD_LOCAL);
     if (!handle) throw Error("the HTTP library cannot be loaded: {}", LoadError());
+    LeaveOutTlsErrorTexts();
     const auto take = [handle]<class Function>(Function& function, const char* name) {
         function = reinterpret_cast<Function>(dlsym(handle, name));
         if (!function) throw Error("the HTTP library has no {}: {}", name, LoadError());
@@ -60,6 +78,12 @@ CurlLibrary Load() {
 }
 
 }  // namespace
+
+void CurlLibrary::TuneProcess() {
+    // GnuTLS comes only with the library for streaming media, a protocol that the game never asks for. It starts
+    // itself as it is loaded, which takes 0.8 MB of pages; that library starts it anyway before it uses it.
+    setenv("GNUTLS_NO_IMPLICIT_INIT", "1", 0);
+}
 
 const CurlLibrary& CurlLibrary::Get() {
     // A failure is kept too, so that it is not tried again on every request.

@@ -40,6 +40,10 @@ struct CurlLibrary {
     /// Loads the library on the first call, from whichever thread, and keeps it for as long as the process lives.
     /// Throws, on every call, where it cannot be loaded.
     static const CurlLibrary& Get();
+
+    /// Asks the libraries that this one brings not to start what the game never uses, unless the user has chosen.
+    /// It sets variables of the environment, so it is called while the process has a single thread.
+    static void TuneProcess();
 };
 
 }  // namespace lantern

@@ -1,6 +1,7 @@
 #include "platform/curl_http_client.h"
 
 #include <arpa/inet.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <unistd.h>
@@ -85,6 +86,33 @@ TEST_F(CurlHttpClientTest, ASilentServerAnAbsentOneAndAnUnsafeAddressAreErrors) 
     listener = FileDescriptor();
     EXPECT_NE(errorFrom(url), "");
     EXPECT_THAT(errorFrom("http://game.test/action"), HasSubstr("must use https"));
+}
+
+/// OpenSSL is started without the texts of its errors, which nothing shows, and still speaks TLS.
+TEST_F(CurlHttpClientTest, TlsStartsWithoutTheTextsOfItsErrors) {
+    Send(client, {.url = "https" + url.substr(4)});
+    FileDescriptor connection;
+    std::string received;
+    while (received.size() < 5 && !response) {
+        client.Poll();
+        if (!connection.IsOpen())
+            connection = FileDescriptor(accept4(listener.Number(), nullptr, nullptr, SOCK_NONBLOCK));
+        for (char byte = 0; read(connection.Number(), &byte, 1) == 1;) received += byte;
+    }
+    ASSERT_GE(received.size(), 5U);
+    EXPECT_EQ(received[0], '\x16') << "a TLS handshake begins";
+    EXPECT_EQ(write(connection.Number(), kOk.data(), kOk.size()), std::ssize(kOk));
+    connection = FileDescriptor();
+    client.Finish();
+    EXPECT_THAT(response.value().error, HasSubstr("SSL"));
+
+    void* crypto = dlopen("libcrypto.so.3", RTLD_NOW | RTLD_NOLOAD);
+    if (!crypto) GTEST_SKIP() << "this build of the HTTP library speaks TLS through another library";
+    const auto reasonOf = reinterpret_cast<const char* (*)(unsigned long)>(dlsym(crypto, "ERR_reason_error_string"));
+    ASSERT_NE(reasonOf, nullptr);
+    constexpr unsigned long kCertificateNotVerified = (20UL << 23) | 134;  // the TLS library's, and its reason
+    EXPECT_EQ(reasonOf(kCertificateNotVerified), nullptr);
+    dlclose(crypto);
 }
 
 }  // namespace
