@@ -290,17 +290,29 @@ void WorldPainter::PaintHalos(const StillBackdrop::Items& items) {
 
 void WorldPainter::PaintSolids(const StillBackdrop::Items& items) {
     const auto count = static_cast<int>(items.size());
-    for (int index = 0; index < count; ++index) {
-        if ((index + 1) % kSolidsPerFlush == 0 && count - index > kSolidsPerFlush / 2) glFlush();
-        const DrawItem* item = items[index];
-        for (const Material& material : item->renderer->materials) {
-            const auto kind = SolidKind(material.shading);
-            if (!kind) continue;
-            Use(*kind, *item, material.color * item->renderer->color);
-            // An outline is the inside of a slightly larger copy.
-            glCullFace(kind == Kind::Outline ? GL_FRONT : GL_BACK);
-            item->buffer->Draw(kind == Kind::Outline ? Part::Body : Part::Solid);
+    const auto paint = [&](int first, int end, bool outlines) {
+        // An outline is the inside of a slightly larger copy.
+        glCullFace(outlines ? GL_FRONT : GL_BACK);
+        for (int index = first; index < end; ++index) {
+            const DrawItem* item = items[index];
+            for (const Material& material : item->renderer->materials) {
+                const auto kind = SolidKind(material.shading);
+                if (!kind || (kind == Kind::Outline) != outlines) continue;
+                Use(*kind, *item, material.color * item->renderer->color);
+                item->buffer->Draw(outlines ? Part::Body : Part::Solid);
+            }
         }
+    };
+    // Each handful's outlines go after all of its bodies: the rasteriser keeps a copy of its state for every change
+    // of program until the frame is drawn, and a body and an outline took turns for each figure. The picture is the
+    // same, since every solid is drawn with its depths and hides what lies behind it whatever the order.
+    for (int first = 0; first < count;) {
+        int end = std::min(count, (first + 1) / kSolidsPerFlush * kSolidsPerFlush + kSolidsPerFlush - 1);
+        if (count - end <= kSolidsPerFlush / 2) end = count;
+        if (first > 0) glFlush();
+        paint(first, end, false);
+        paint(first, end, true);
+        first = end;
     }
     glCullFace(GL_BACK);
 }
