@@ -1,10 +1,12 @@
 #include "platform/curl_library.h"
 
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "engine/core/error.h"
@@ -13,6 +15,10 @@ namespace lantern {
 namespace {
 
 constexpr const char* kFile = "libcurl.so.4";
+/// Set by `TuneProcess`, and then left out of the environment of programs that the game starts: a program that uses
+/// GnuTLS without starting it, as GnuTLS allows, would fail with it.
+constexpr std::string_view kUnstartedGnuTls = "GNUTLS_NO_IMPLICIT_INIT";
+bool unstartedHere = false;
 
 std::string LoadError() {
     const char* text = dlerror();
@@ -21,8 +27,8 @@ std::string LoadError() {
 
 /// The library's TLS comes from OpenSSL, which starts by reading the reason text of every error it has into tables:
 /// 0.6 MB of pages, for texts that the game never shows or logs (a failed transfer is worded by the HTTP library's own
-/// code). Told before the HTTP library starts it, OpenSSL leaves them out for good; the rest of its start, its
-/// configuration file included, is as the HTTP library asks for it.
+/// code). Told before the HTTP library starts it, OpenSSL leaves them out for good. This call also reads OpenSSL's
+/// configuration file, with the same default settings as the HTTP library's own start would.
 void LeaveOutTlsErrorTexts() {
     void* tls = dlopen("libssl.so.3", RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD);
     if (!tls) return;
@@ -80,9 +86,25 @@ CurlLibrary Load() {
 }  // namespace
 
 void CurlLibrary::TuneProcess() {
-    // GnuTLS comes only with the library for streaming media, a protocol that the game never asks for. It starts
-    // itself as it is loaded, which takes 0.8 MB of pages; that library starts it anyway before it uses it.
-    setenv("GNUTLS_NO_IMPLICIT_INIT", "1", 0);
+    // GnuTLS comes only with the libraries for streaming media and for directories, protocols that the game never
+    // asks for. It starts itself as it is loaded, which takes 0.8 MB of pages; both libraries start it anyway before
+    // they use it.
+    if (std::getenv(kUnstartedGnuTls.data()) != nullptr) return;
+    setenv(kUnstartedGnuTls.data(), "1", 1);
+    unstartedHere = true;
+}
+
+std::vector<char*> CurlLibrary::EnvironmentForOthers() {
+    std::vector<char*> kept;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string_view text(*entry);
+        if (unstartedHere && text.starts_with(kUnstartedGnuTls) &&
+            text.substr(kUnstartedGnuTls.size()).starts_with('='))
+            continue;
+        kept.push_back(*entry);
+    }
+    kept.push_back(nullptr);
+    return kept;
 }
 
 const CurlLibrary& CurlLibrary::Get() {

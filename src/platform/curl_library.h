@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include <vector>
+
 namespace lantern {
 
 /// The HTTP library's functions, taken from it the first time that one is needed rather than as the program starts:
@@ -44,6 +46,8 @@ struct CurlLibrary {
     /// Asks the libraries that this one brings not to start what the game never uses, unless the user has chosen.
     /// It sets variables of the environment, so it is called while the process has a single thread.
     static void TuneProcess();
+    /// The process's environment without what `TuneProcess` set, ended by a null, for a program that the game starts.
+    static std::vector<char*> EnvironmentForOthers();
 };
 
 }  // namespace lantern

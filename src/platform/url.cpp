@@ -67,7 +67,8 @@ void DesktopLinks::Open(const std::string& url, std::function<void()> onFailed) 
     std::string program = "xdg-open";
     std::array<char*, 3> arguments{program.data(), opening.url.data(), nullptr};
     pid_t child = 0;
-    const int failure = posix_spawnp(&child, program.c_str(), &files, nullptr, arguments.data(), environ);
+    std::vector<char*> environment = CurlLibrary::EnvironmentForOthers();
+    const int failure = posix_spawnp(&child, program.c_str(), &files, nullptr, arguments.data(), environment.data());
     posix_spawn_file_actions_destroy(&files);
     if (failure == 0)
         opening.process = child;

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include "platform/curl_library.h"
 #include "platform/files.h"
 
 namespace lantern {
@@ -88,7 +89,8 @@ TEST_F(CurlHttpClientTest, ASilentServerAnAbsentOneAndAnUnsafeAddressAreErrors) 
     EXPECT_THAT(errorFrom("http://game.test/action"), HasSubstr("must use https"));
 }
 
-/// OpenSSL is started without the texts of its errors, which nothing shows, and still speaks TLS.
+/// OpenSSL is started without the texts of its errors, which nothing shows, and still speaks TLS. The handshake needs
+/// the system's certificates, which the game's set-up installs.
 TEST_F(CurlHttpClientTest, TlsStartsWithoutTheTextsOfItsErrors) {
     Send(client, {.url = "https" + url.substr(4)});
     FileDescriptor connection;
@@ -109,10 +111,36 @@ TEST_F(CurlHttpClientTest, TlsStartsWithoutTheTextsOfItsErrors) {
     void* crypto = dlopen("libcrypto.so.3", RTLD_NOW | RTLD_NOLOAD);
     if (!crypto) GTEST_SKIP() << "this build of the HTTP library speaks TLS through another library";
     const auto reasonOf = reinterpret_cast<const char* (*)(unsigned long)>(dlsym(crypto, "ERR_reason_error_string"));
-    ASSERT_NE(reasonOf, nullptr);
-    constexpr unsigned long kCertificateNotVerified = (20UL << 23) | 134;  // the TLS library's, and its reason
-    EXPECT_EQ(reasonOf(kCertificateNotVerified), nullptr);
+    // Errors of the TLS library's own and of its cryptography's, as library and reason.
+    constexpr std::pair<unsigned long, unsigned long> kErrors[] = {{20, 134}, {11, 101}};
+    for (const auto& [library, reason] : kErrors) {
+        EXPECT_EQ(reasonOf ? reasonOf((library << 23) | reason) : "", nullptr) << library << ' ' << reason;
+    }
     dlclose(crypto);
+}
+
+/// What the game leaves unstarted in itself it does not pass on to the programs that it starts, which may need it; what
+/// the user set stays for both.
+TEST(CurlLibraryTest, GnuTlsIsLeftUnstartedInTheGameAloneUnlessTheUserSaidSo) {
+    constexpr const char* kName = "GNUTLS_NO_IMPLICIT_INIT";
+    const auto passedOn = [] {
+        std::vector<std::string> entries;
+        for (const char* entry : CurlLibrary::EnvironmentForOthers()) {
+            if (entry && std::string_view(entry).starts_with("GNUTLS_NO_IMPLICIT_INIT=")) entries.emplace_back(entry);
+        }
+        return entries;
+    };
+    setenv(kName, "0", 1);
+    CurlLibrary::TuneProcess();
+    EXPECT_STREQ(std::getenv(kName), "0");
+    EXPECT_THAT(passedOn(), testing::ElementsAre("GNUTLS_NO_IMPLICIT_INIT=0"));
+
+    unsetenv(kName);
+    CurlLibrary::TuneProcess();
+    EXPECT_STREQ(std::getenv(kName), "1");
+    EXPECT_THAT(passedOn(), testing::IsEmpty());
+    EXPECT_EQ(CurlLibrary::EnvironmentForOthers().back(), nullptr);
+    unsetenv(kName);
 }
 
 }  // namespace

@@ -305,8 +305,10 @@ void WorldPainter::PaintSolids(const StillBackdrop::Items& items) {
     };
     // Each handful's outlines go after all of its bodies: the rasteriser keeps a copy of its state for every change
     // of program until the frame is drawn, and a body and an outline took turns for each figure. The picture is the
-    // same, since every solid is drawn with its depths and hides what lies behind it whatever the order.
+    // same, since every solid is drawn with its depths and hides what lies behind it in either order, but for two
+    // pixels of exactly the same depth, where the one drawn first stays.
     for (int first = 0; first < count;) {
+        // A handful ends before every twelfth item, the first after eleven.
         int end = std::min(count, (first + 1) / kSolidsPerFlush * kSolidsPerFlush + kSolidsPerFlush - 1);
         if (count - end <= kSolidsPerFlush / 2) end = count;
         if (first > 0) glFlush();
