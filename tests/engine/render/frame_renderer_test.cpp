@@ -327,7 +327,7 @@ TEST_P(StillSceneryTest, TakesHalosOutWhereAFigurePassesInFrontOfThem) {
         return target.Read();
     };
     // The halos stand away from the frame's corner. The ball passes under the lamp's, then over the lantern's.
-    scene.Find("Lantern")->SetPosition({1.8F, 0.5F, 1.6F});
+    scene.Find("Lantern")->SetPosition({2.4F, 0.5F, 1.6F});
     for (int frame = 0; frame < 12; ++frame) {
         const float along = static_cast<float>(frame) / 11;
         scene.Find("Ball")->SetPosition(glm::mix(Vec3(-0.8F, 0, 0.3F), Vec3(2.4F, 0, 1.8F), along));
@@ -338,9 +338,21 @@ TEST_P(StillSceneryTest, TakesHalosOutWhereAFigurePassesInFrontOfThem) {
         EXPECT_EQ(painter.CopiedMeshes(), 5) << "at frame " << frame;
         const GlStoredTarget* bare = painter.Backdrop().Bare();
         ASSERT_TRUE(bare) << "at frame " << frame;
-        const PixelBox span = painter.Backdrop().BareSpan();
-        EXPECT_TRUE(glm::all(glm::greaterThanEqual(bare->Size(), span.high - span.low)));
-        EXPECT_LT(bare->Size().x * bare->Size().y, kSide * kSide * 2 / 3);
+        // The two halos lie apart, and their boxes are packed closer than the box that they span.
+        const std::vector<StillBackdrop::BarePart>& parts = painter.Backdrop().BareParts();
+        ASSERT_GE(parts.size(), 2U) << "at frame " << frame;
+        PixelBox span = parts.front().inPicture;
+        for (auto part = parts.begin(); part != parts.end(); ++part) {
+            span = {glm::min(span.low, part->inPicture.low), glm::max(span.high, part->inPicture.high)};
+            const PixelBox in{part->at, part->at + part->inPicture.high - part->inPicture.low};
+            EXPECT_TRUE(glm::all(glm::lessThanEqual(in.high, bare->Size()))) << "at frame " << frame;
+            for (auto other = std::next(part); other != parts.end(); ++other) {
+                const PixelBox otherIn{other->at, other->at + other->inPicture.high - other->inPicture.low};
+                EXPECT_TRUE(in.Intersect(otherIn).IsEmpty()) << "at frame " << frame;
+            }
+        }
+        const glm::ivec2 spanned = span.high - span.low;
+        EXPECT_LT(bare->Size().x * bare->Size().y, spanned.x * spanned.y) << "at frame " << frame;
     }
 }
 

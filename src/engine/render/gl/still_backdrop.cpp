@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "engine/core/log.h"
+#include "engine/render/atlas_skyline.h"
 
 namespace lantern {
 namespace {
@@ -178,10 +179,13 @@ void StillBackdrop::CopyBare(std::span<const PixelBox> boxes) const {
     const GlStoredTarget* bare = Bare();
     if (!bare) return;
     std::vector<PixelBox> inside;
-    for (const PixelBox& box : boxes) {
-        if (const PixelBox part = box.Intersect(bareSpan_); !part.IsEmpty()) inside.push_back(part);
+    for (const BarePart& part : bareParts_) {
+        inside.clear();
+        for (const PixelBox& box : boxes) {
+            if (const PixelBox common = box.Intersect(part.inPicture); !common.IsEmpty()) inside.push_back(common);
+        }
+        CopyBoxes(bare->Name(), inside, GL_COLOR_BUFFER_BIT, part.inPicture.low - part.at);
     }
-    CopyBoxes(bare->Name(), inside, GL_COLOR_BUFFER_BIT, bareSpan_.low);
 }
 
 bool StillBackdrop::Holds(const DrawItem& item) const {
@@ -204,30 +208,55 @@ void StillBackdrop::Draw(const Items& still, Color background, const Painters& p
     Items glowing;
     std::ranges::copy_if(still, std::back_inserter(glowing),
                          [](const DrawItem* item) { return item->buffer->HasHalo(); });
-    const PixelBox whole{{0, 0}, target_->Size()};
-    bareSpan_ = glowing.empty()      ? PixelBox{}
-                : painters.halosSpan ? painters.halosSpan(glowing).Intersect(whole)
-                                     : whole;
-    if (bareSpan_.IsEmpty()) {
-        bareSpan_ = {};
-        bare_.reset();
-    } else {
-        const glm::ivec2 size = bareSpan_.high - bareSpan_.low;
-        const GlLayout& layout = target_->Layout();
-        const GlLayout bareLayout{GL_NONE, layout.bgra, layout.topFirst};
-        // One that is large enough serves again, rather than a new one each time the span changes a little.
-        if (!bare_ || glm::any(glm::lessThan(bare_->Size(), size)) || bare_->Layout() != bareLayout) {
-            bare_.reset();
-            bare_.emplace(size.x, size.y, bareLayout);
-        }
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, target_->Name());
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, bare_->Name());
-        glBlitFramebuffer(bareSpan_.low.x, bareSpan_.low.y, bareSpan_.high.x, bareSpan_.high.y, 0, 0, size.x, size.y,
-                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
-        glBindFramebuffer(GL_FRAMEBUFFER, target_->Name());
-    }
+    PackBare(glowing.empty()       ? std::vector<PixelBox>{}
+             : painters.halosCells ? painters.halosCells(glowing)
+                                   : std::vector{PixelBox{{0, 0}, target_->Size()}});
     if (!glowing.empty()) painters.halos(glowing);
     glBindFramebuffer(GL_FRAMEBUFFER, earlier);
+}
+
+void StillBackdrop::PackBare(std::vector<PixelBox> boxes) {
+    const PixelBox whole{{0, 0}, target_->Size()};
+    for (PixelBox& box : boxes) box = box.Intersect(whole);
+    std::erase_if(boxes, [](const PixelBox& box) { return box.IsEmpty(); });
+    bareParts_.clear();
+    if (boxes.empty()) {
+        bare_.reset();
+        return;
+    }
+    PixelBox span = boxes.front();
+    for (const PixelBox& box : boxes) span = {glm::min(span.low, box.low), glm::max(span.high, box.high)};
+    // Side by side in rows as wide as the span, tallest first, which packs closest; where that would take more rows
+    // than the span, as they lie.
+    std::ranges::stable_sort(boxes, std::greater{}, [](const PixelBox& box) { return box.high.y - box.low.y; });
+    AtlasSkyline packed(span.high.x - span.low.x);
+    for (const PixelBox& box : boxes) {
+        const std::optional<glm::ivec2> at = packed.Place(box.high - box.low, span.high.y - span.low.y);
+        if (!at) break;
+        bareParts_.push_back({box, *at});
+    }
+    glm::ivec2 size{span.high.x - span.low.x, packed.Top()};
+    if (bareParts_.size() < boxes.size()) {
+        bareParts_.clear();
+        for (const PixelBox& box : boxes) bareParts_.push_back({box, box.low - span.low});
+        size = span.high - span.low;
+    }
+    const GlLayout& layout = target_->Layout();
+    const GlLayout bareLayout{GL_NONE, layout.bgra, layout.topFirst};
+    // One that is large enough serves again, rather than a new one each time the halos move a little.
+    if (!bare_ || glm::any(glm::lessThan(bare_->Size(), size)) || bare_->Layout() != bareLayout) {
+        bare_.reset();
+        bare_.emplace(size.x, size.y, bareLayout);
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target_->Name());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, bare_->Name());
+    for (const BarePart& part : bareParts_) {
+        const PixelBox& from = part.inPicture;
+        const glm::ivec2 to = part.at + (from.high - from.low);
+        glBlitFramebuffer(from.low.x, from.low.y, from.high.x, from.high.y, part.at.x, part.at.y, to.x, to.y,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, target_->Name());
 }
 
 }  // namespace lantern

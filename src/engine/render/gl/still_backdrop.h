@@ -30,9 +30,9 @@ public:
         std::function<void(const Items&)> halos;
         /// Called once it is known which items come with the backdrop.
         std::function<std::vector<PixelBox>()> depthsWanted;
-        /// The box of the target outside which the halos of these items are never drawn again (`CopyBare`); without
-        /// it, the whole target.
-        std::function<PixelBox(const Items&)> halosSpan;
+        /// The boxes of the target outside which the halos of these items are never drawn again (`CopyBare`), apart
+        /// from each other; without it, the whole target.
+        std::function<std::vector<PixelBox>(const Items&)> halosCells;
     };
     /// How long `work` takes, in milliseconds, once everything sent before it is done.
     using Stopwatch = std::function<double(const std::function<void()>& work)>;
@@ -56,12 +56,17 @@ public:
     bool Holds(const DrawItem& item) const;
     /// The picture that was copied in this frame, if any, and a count of its drawings.
     const GlStoredTarget* Picture() const { return held_.empty() ? nullptr : &*target_; }
+    /// Where a box of the picture lies in `Bare()`.
+    struct BarePart {
+        PixelBox inPicture;
+        glm::ivec2 at{0};
+    };
     /// The picture's colours before its halos, where things drawn in front of those are to be drawn; none when it has
-    /// no halos. It holds only the halos' span of the picture, from `BareSpan().low` on, and may be larger.
+    /// no halos. It holds only the boxes that the halos lie in, side by side (`BareParts`), and may be larger.
     const GlStoredTarget* Bare() const { return held_.empty() || !bare_ ? nullptr : &*bare_; }
-    PixelBox BareSpan() const { return bareSpan_; }
+    const std::vector<BarePart>& BareParts() const { return bareParts_; }
     /// Copies the picture's colours before its halos into these boxes of the bound target, where they lie within the
-    /// halos' span: outside it, the picture has no halos to take out.
+    /// halos' boxes: outside them, the picture has no halos to take out.
     void CopyBare(std::span<const PixelBox> boxes) const;
     std::uint64_t Serial() const { return serial_; }
 
@@ -97,11 +102,14 @@ private:
     void Prepare(glm::ivec2 size, const GlLayout& layout);
 
     void Draw(const Items& still, Color background, const Painters& painters);
+    /// Copies the picture's colours in these boxes into `bare_`, packed close together, before its halos go in.
+    void PackBare(std::vector<PixelBox> boxes);
 
     std::optional<GlStoredTarget> target_;
-    /// Only the part of the picture that halos may be taken out of: halos seldom spread over all of the frame.
+    /// Only the parts of the picture that halos may be taken out of: halos seldom spread over all of the frame, and
+    /// often leave much of the box that they span between them.
     std::optional<GlStoredTarget> bare_;
-    PixelBox bareSpan_;
+    std::vector<BarePart> bareParts_;
     /// The renderers in the picture, in drawing order; empty when there is none to copy.
     std::vector<const MeshRenderer*> held_;
     /// The still ones of the frame before.

@@ -117,7 +117,7 @@ void WorldPainter::Paint(const Camera& camera, glm::ivec2 size, std::optional<Co
         [this](const StillBackdrop::Items& items) { PaintSolids(items); },
         [this](const StillBackdrop::Items& items) { PaintHalos(items); },
         [&] { return markDrawnOver(true); },
-        [&](const StillBackdrop::Items& items) { return HalosSpan(list, size, items); },
+        [&](const StillBackdrop::Items& items) { return HalosCells(list, size, items); },
     };
     const bool copied =
         clearTo && backdrop_.CopyIn(list, std::as_bytes(std::span(&view_, 1)), *clearTo, size, painters);
@@ -247,8 +247,9 @@ void WorldPainter::MarkDrawnOver(const DrawList& list, glm::ivec2 size, bool cop
     }
 }
 
-PixelBox WorldPainter::HalosSpan(const DrawList& list, glm::ivec2 size, const StillBackdrop::Items& items) {
-    // Halos are drawn again in whole cells of those that their boxes touch, so the span takes in those cells.
+std::vector<PixelBox> WorldPainter::HalosCells(const DrawList& list, glm::ivec2 size,
+                                               const StillBackdrop::Items& items) {
+    // Halos are drawn again in whole cells of those that their boxes touch.
     CellGrid grid{size, kUnbakedCell};
     std::vector<Vec3> points;
     for (const DrawItem* item : items) {
@@ -256,11 +257,7 @@ PixelBox WorldPainter::HalosSpan(const DrawList& list, glm::ivec2 size, const St
             if (const auto onScreen = HaloOnScreen(*item, box, list.viewProjection, size, points)) grid.Mark(*onScreen);
         }
     }
-    std::optional<PixelBox> span;
-    for (const PixelBox& box : grid.Boxes()) {
-        span = span ? PixelBox{glm::min(span->low, box.low), glm::max(span->high, box.high)} : box;
-    }
-    return span.value_or(PixelBox{});
+    return grid.Boxes();
 }
 
 void WorldPainter::Unbake(glm::ivec2 size) {

@@ -67,8 +67,8 @@ private:
     void PaintSeeThrough(const DrawList& list, bool copied);
     /// The halos of kept scenery, which come with it, in the order that they are drawn.
     void PaintHalos(const StillBackdrop::Items& items);
-    /// The box of the frame within which the halos of these kept items are ever drawn again.
-    static PixelBox HalosSpan(const DrawList& list, glm::ivec2 size, const StillBackdrop::Items& items);
+    /// The boxes of the frame within which the halos of these kept items are ever drawn again.
+    static std::vector<PixelBox> HalosCells(const DrawList& list, glm::ivec2 size, const StillBackdrop::Items& items);
     /// Takes the kept halos out of the scenery again where anything is drawn over them.
     void Unbake(glm::ivec2 size);
     void Use(MeshShader::Kind kind, const DrawItem& item, Color tint);

@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "engine/core/log.h"
+#include "engine/render/atlas_skyline.h"
 #include "engine/render/gl/gl_objects.h"
-#include "engine/ui/paint/atlas_skyline.h"
 #include "engine/ui/paint/font.h"
 #include "engine/ui/paint/pixels.h"
 #include "engine/ui/paint/tiled_picture.h"

@@ -1,4 +1,4 @@
-#include "engine/ui/paint/atlas_skyline.h"
+#include "engine/render/atlas_skyline.h"
 
 #include <gtest/gtest.h>
 
