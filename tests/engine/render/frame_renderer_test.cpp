@@ -313,7 +313,7 @@ TEST_P(StillSceneryTest, IsCopiedInAndRedrawnWhenItChanges) {
 }
 
 /// Halos are taken out of kept scenery where something comes in front of them, from a picture of the scenery before
-/// its halos that holds only the part of the frame that they span.
+/// its halos that holds only the boxes of the frame that they lie in, packed closer than the frame holds them.
 TEST_P(StillSceneryTest, TakesHalosOutWhereAFigurePassesInFrontOfThem) {
     LoadScene(std::string(kStillScenery));
     const Camera& camera = At<Camera>("Camera");

@@ -215,6 +215,28 @@ void StillBackdrop::Draw(const Items& still, Color background, const Painters& p
     glBindFramebuffer(GL_FRAMEBUFFER, earlier);
 }
 
+StillBackdrop::Packing StillBackdrop::Pack(std::vector<PixelBox> boxes) {
+    Packing packing;
+    if (boxes.empty()) return packing;
+    PixelBox span = boxes.front();
+    for (const PixelBox& box : boxes) span = {glm::min(span.low, box.low), glm::max(span.high, box.high)};
+    // Tallest first packs closest.
+    std::ranges::stable_sort(boxes, std::greater{}, [](const PixelBox& box) { return box.high.y - box.low.y; });
+    AtlasSkyline packed(span.high.x - span.low.x);
+    for (const PixelBox& box : boxes) {
+        const std::optional<glm::ivec2> at = packed.Place(box.high - box.low, span.high.y - span.low.y);
+        if (!at) break;
+        packing.parts.push_back({box, *at});
+    }
+    packing.size = {span.high.x - span.low.x, packed.Top()};
+    if (packing.parts.size() < boxes.size()) {
+        packing.parts.clear();
+        for (const PixelBox& box : boxes) packing.parts.push_back({box, box.low - span.low});
+        packing.size = span.high - span.low;
+    }
+    return packing;
+}
+
 void StillBackdrop::PackBare(std::vector<PixelBox> boxes) {
     const PixelBox whole{{0, 0}, target_->Size()};
     for (PixelBox& box : boxes) box = box.Intersect(whole);
@@ -224,23 +246,9 @@ void StillBackdrop::PackBare(std::vector<PixelBox> boxes) {
         bare_.reset();
         return;
     }
-    PixelBox span = boxes.front();
-    for (const PixelBox& box : boxes) span = {glm::min(span.low, box.low), glm::max(span.high, box.high)};
-    // Side by side in rows as wide as the span, tallest first, which packs closest; where that would take more rows
-    // than the span, as they lie.
-    std::ranges::stable_sort(boxes, std::greater{}, [](const PixelBox& box) { return box.high.y - box.low.y; });
-    AtlasSkyline packed(span.high.x - span.low.x);
-    for (const PixelBox& box : boxes) {
-        const std::optional<glm::ivec2> at = packed.Place(box.high - box.low, span.high.y - span.low.y);
-        if (!at) break;
-        bareParts_.push_back({box, *at});
-    }
-    glm::ivec2 size{span.high.x - span.low.x, packed.Top()};
-    if (bareParts_.size() < boxes.size()) {
-        bareParts_.clear();
-        for (const PixelBox& box : boxes) bareParts_.push_back({box, box.low - span.low});
-        size = span.high - span.low;
-    }
+    Packing packing = Pack(std::move(boxes));
+    bareParts_ = std::move(packing.parts);
+    const glm::ivec2 size = packing.size;
     const GlLayout& layout = target_->Layout();
     const GlLayout bareLayout{GL_NONE, layout.bgra, layout.topFirst};
     // One that is large enough serves again, rather than a new one each time the halos move a little.

@@ -61,6 +61,14 @@ public:
         PixelBox inPicture;
         glm::ivec2 at{0};
     };
+    /// Boxes of the picture laid side by side, and the size that holds them.
+    struct Packing {
+        std::vector<BarePart> parts;
+        glm::ivec2 size{0};
+    };
+    /// Lays boxes that lie apart from each other tallest first into rows as wide as the box that they span, or, where
+    /// that would take more rows than the span, as they lie in it.
+    static Packing Pack(std::vector<PixelBox> boxes);
     /// The picture's colours before its halos, where things drawn in front of those are to be drawn; none when it has
     /// no halos. It holds only the boxes that the halos lie in, side by side (`BareParts`), and may be larger.
     const GlStoredTarget* Bare() const { return held_.empty() || !bare_ ? nullptr : &*bare_; }
