@@ -354,6 +354,24 @@ TEST_P(StillSceneryTest, TakesHalosOutWhereAFigurePassesInFrontOfThem) {
         const glm::ivec2 spanned = span.high - span.low;
         EXPECT_LT(bare->Size().x * bare->Size().y, spanned.x * spanned.y) << "at frame " << frame;
     }
+
+    // Without the lantern the scenery is drawn again, and its picture before the lamp's halo takes less room: the
+    // larger one serves again, and the ball passes under the lamp's halo again.
+    const glm::ivec2 largerSize = painter.Backdrop().Bare()->Size();
+    scene.Find("Lantern")->SetActive(false);
+    for (int frame = 0; frame < 8; ++frame) {
+        const float along = static_cast<float>(frame) / 7;
+        scene.Find("Ball")->SetPosition(glm::mix(Vec3(-0.8F, 0, 0.3F), Vec3(1.2F, 0, 0.9F), along));
+        const Bitmap kept = paint(painter, true);
+        WorldPainter whole;
+        EXPECT_TRUE(kept.bytes == paint(whole, false).bytes) << "without the lantern, at frame " << frame;
+    }
+    EXPECT_EQ(painter.CopiedMeshes(), 4);
+    ASSERT_EQ(painter.Backdrop().BareParts().size(), 1U);
+    const glm::ivec2 needed =
+        painter.Backdrop().BareParts().front().inPicture.high - painter.Backdrop().BareParts().front().inPicture.low;
+    EXPECT_TRUE(glm::any(glm::lessThan(needed, largerSize)));
+    EXPECT_EQ(painter.Backdrop().Bare()->Size(), largerSize);
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, StillSceneryTest,
