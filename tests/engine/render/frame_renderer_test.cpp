@@ -326,14 +326,18 @@ TEST_P(StillSceneryTest, TakesHalosOutWhereAFigurePassesInFrontOfThem) {
         by.Paint(camera, {kSide, kSide}, clears ? std::optional(camera.background) : std::nullopt);
         return target.Read();
     };
-    // The halos stand away from the frame's corner. The ball passes under the lamp's, then over the lantern's.
-    scene.Find("Lantern")->SetPosition({2.4F, 0.5F, 1.6F});
-    for (int frame = 0; frame < 12; ++frame) {
-        const float along = static_cast<float>(frame) / 11;
-        scene.Find("Ball")->SetPosition(glm::mix(Vec3(-0.8F, 0, 0.3F), Vec3(2.4F, 0, 1.8F), along));
+    // Moves the ball a step of `steps` on its way, and checks the frame against one drawn whole.
+    const auto step = [&](Vec3 to, int frame, int steps) {
+        const float along = static_cast<float>(frame) / static_cast<float>(steps - 1);
+        scene.Find("Ball")->SetPosition(glm::mix(Vec3(-0.8F, 0, 0.3F), to, along));
         const Bitmap kept = paint(painter, true);
         WorldPainter whole;
         EXPECT_TRUE(kept.bytes == paint(whole, false).bytes) << "at frame " << frame;
+    };
+    // The halos stand away from the frame's corner. The ball passes under the lamp's, then over the lantern's.
+    scene.Find("Lantern")->SetPosition({2.4F, 0.5F, 1.6F});
+    for (int frame = 0; frame < 12; ++frame) {
+        step({2.4F, 0, 1.8F}, frame, 12);
         if (frame < 2) continue;
         EXPECT_EQ(painter.CopiedMeshes(), 5) << "at frame " << frame;
         const GlStoredTarget* bare = painter.Backdrop().Bare();
@@ -359,13 +363,8 @@ TEST_P(StillSceneryTest, TakesHalosOutWhereAFigurePassesInFrontOfThem) {
     // larger one serves again, and the ball passes under the lamp's halo again.
     const glm::ivec2 largerSize = painter.Backdrop().Bare()->Size();
     scene.Find("Lantern")->SetActive(false);
-    for (int frame = 0; frame < 8; ++frame) {
-        const float along = static_cast<float>(frame) / 7;
-        scene.Find("Ball")->SetPosition(glm::mix(Vec3(-0.8F, 0, 0.3F), Vec3(1.2F, 0, 0.9F), along));
-        const Bitmap kept = paint(painter, true);
-        WorldPainter whole;
-        EXPECT_TRUE(kept.bytes == paint(whole, false).bytes) << "without the lantern, at frame " << frame;
-    }
+    SCOPED_TRACE("without the lantern");
+    for (int frame = 0; frame < 8; ++frame) step({1.2F, 0, 0.9F}, frame, 8);
     EXPECT_EQ(painter.CopiedMeshes(), 4);
     ASSERT_EQ(painter.Backdrop().BareParts().size(), 1U);
     const glm::ivec2 needed =
