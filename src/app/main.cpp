@@ -21,8 +21,8 @@
 #include "engine/render/frame_renderer.h"
 #include "engine/scene/input.h"
 #include "engine/scene/screen.h"
-#include "platform/curl_http_client.h"
 #include "platform/curl_library.h"
+#include "platform/game_http_client.h"
 #include "platform/platform.h"
 #include "platform/renderer_tuning.h"
 #include "platform/url.h"
@@ -223,7 +223,7 @@ void RunFrames(GameSession& session, Window& window, DesktopLinks& links, bool r
 std::unique_ptr<GameSession> OpenSession(const Options& options, const DataFolder& folder, Settings settings,
                                          Speaker* speaker, DesktopLinks& links, glm::ivec2 pixels, float dpi) {
     auto session = std::make_unique<GameSession>(folder, std::move(settings), Device::OfThisMachine(),
-                                                 std::make_shared<CurlHttpClient>());
+                                                 std::make_shared<GameHttpClient>());
     Platform::Current().openLink = [&links](const std::string& url, std::function<void()> onFailed) {
         links.Open(url, std::move(onFailed));
     };

@@ -9,6 +9,7 @@
 
 #include "engine/core/log.h"
 #include "platform/curl_library.h"
+#include "platform/loopback_http_client.h"
 
 namespace lantern {
 namespace {
@@ -39,7 +40,9 @@ std::string Ending(int status) {
 }  // namespace
 
 std::optional<std::string> ServerUrlProblem(const std::string& url) {
-    // The parser that will make the connection decides what the host is.
+    // The parser that will make the connection decides what the host is: the game's own for plain HTTP to this
+    // machine, which needs no HTTP library, and otherwise the library's.
+    if (LoopbackHttpClient::Parse(url)) return std::nullopt;
     const CurlLibrary& curl = CurlLibrary::Get();
     const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl.url(), curl.urlCleanup);
     if (curl.urlSet(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK)

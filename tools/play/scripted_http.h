@@ -6,7 +6,7 @@
 #include <random>
 
 #include "engine/core/date_time.h"
-#include "platform/curl_http_client.h"
+#include "platform/game_http_client.h"
 
 namespace lantern {
 
@@ -68,7 +68,7 @@ private:
     /// Loses the reply now and then. Returns whether it is put off past the time-out rather than delivered now.
     bool Lose(Exchange& exchange);
 
-    CurlHttpClient wire_;
+    GameHttpClient wire_;
     std::deque<Exchange> unsent_;
     std::deque<Exchange> answered_;
     std::deque<Late> late_;

@@ -1,0 +1,155 @@
+#include "platform/loopback_http_client.h"
+
+#include <arpa/inet.h>
+#include <dlfcn.h>
+#include <gmock/gmock.h>
+
+#include "platform/game_http_client.h"
+#include "platform/url.h"
+
+namespace lantern {
+namespace {
+
+using testing::HasSubstr;
+
+TEST(LoopbackHttpClientTest, TakesPlainAddressesOfThisMachineAndLeavesTheRestToTheHttpLibrary) {
+    struct Case {
+        const char* url;
+        /// Empty where the address is left to the library.
+        const char* host;
+        const char* path;
+        std::uint16_t port;
+    };
+    const Case kCases[] = {
+        {"http://127.0.0.1:8080/action", "127.0.0.1:8080", "/action", 8080},
+        {"http://localhost", "localhost", "/", 80},
+        {"http://127.1.2.3:81?key=a%20b", "127.1.2.3:81", "/?key=a%20b", 81},
+        {"http://127.0.0.1:080/a/b", "127.0.0.1:080", "/a/b", 80},
+        {"https://127.0.0.1/", "", "", 0},
+        {"HTTP://127.0.0.1/", "", "", 0},
+        {"http://10.0.0.1/", "", "", 0},
+        {"http://game.test/", "", "", 0},
+        {"http://localhost.game.test/", "", "", 0},
+        {"http://127.0.0.1.game.test/", "", "", 0},
+        {"http://127.000.0.1/", "", "", 0},
+        {"http://user@127.0.0.1/", "", "", 0},
+        {"http://game.test@127.0.0.1/", "", "", 0},
+        {"http://[::1]:80/", "", "", 0},
+        {"http://127.0.0.1:0/", "", "", 0},
+        {"http://127.0.0.1:65536/", "", "", 0},
+        {"http://127.0.0.1:/", "", "", 0},
+        {"http://127.0.0.1/a b", "", "", 0},
+        {"http://127.0.0.1/#part", "", "", 0},
+        {"http://127.0.0.1\\@game.test/", "", "", 0},
+        {"http://127.0.0.1/\r\nHost: game.test", "", "", 0},
+        {"http://127.0.0.1/목록", "", "", 0},
+    };
+    for (const Case& each : kCases) {
+        const auto target = LoopbackHttpClient::Parse(each.url);
+        ASSERT_EQ(target.has_value(), *each.host != '\0') << each.url;
+        if (!target) continue;
+        EXPECT_EQ(target->host, each.host) << each.url;
+        EXPECT_EQ(target->path, each.path) << each.url;
+        EXPECT_EQ(ntohs(target->address.sin_port), each.port) << each.url;
+        EXPECT_EQ(ntohl(target->address.sin_addr.s_addr) >> 24, 127U) << each.url;
+    }
+}
+
+TEST(LoopbackHttpClientTest, ReadsARepliesBytesAsTheyComeAndJudgesThemOnceWholeOrClosed) {
+    struct Case {
+        std::string received;
+        bool closed;
+        bool whole;
+        /// What the error holds; empty for none.
+        const char* error;
+        const char* body;
+    };
+    const std::string big = "HTTP/1.1 200 OK\r\nContent-Length: 99999999999\r\n\r\n";
+    const Case kCases[] = {
+        {"", false, false, "", ""},
+        {"HTTP/1.1 200 OK\r\nContent-Le", false, false, "", ""},
+        {"HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nbod", false, false, "", ""},
+        {"HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nbody", false, true, "", "body"},
+        {"HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nbod", true, true, "cut short", ""},
+        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n4\r\nbody\r\n", false, false, "", ""},
+        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n4\r\nbody\r\n0\r\n", false, false, "", ""},
+        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n4\r\nbody\r\n0\r\nTrailer: x\r\n\r\n", false, true, "",
+         "body"},
+        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nA\r\n0123456789\r\n0\r\n\r\n", false, true, "",
+         "0123456789"},
+        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\nbody\r\n", false, true, "no size", ""},
+        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nbody\r\n", false, true, "does not end", ""},
+        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip\r\n\r\n", false, true, "unknown coding", ""},
+        {"HTTP/1.1 200 OK\r\nContent-Length: 2\r\nContent-Length: 3\r\n\r\nabc", false, true, "unclear", ""},
+        {"HTTP/1.1 200 OK\r\nContent-Length: -1\r\n\r\n", false, true, "unclear", ""},
+        {big, false, true, "too large", ""},
+        {"HTTP/1.1 200 OK\r\n\r\nto the end", false, false, "", ""},
+        {"HTTP/1.1 200 OK\r\n\r\nto the end", true, true, "", "to the end"},
+        {"HTTP/1.1 204 No Content\r\n\r\n", false, true, "", ""},
+        {"HTTP/1.1 100 Continue\r\n\r\n", false, false, "", ""},
+        {"HTTP/1.1 503 Busy\r\nContent-Length: 2\r\n\r\n{}", false, true, "HTTP status 503", "{}"},
+        {"HTTP/1.1 301 Moved\r\nLocation: https://game.test/\r\nContent-Length: 0\r\n\r\n", false, true,
+         "HTTP status 301", ""},
+        {"nonsense", false, true, "not HTTP", ""},
+        {"HTTP/1.1 2x0 OK\r\n\r\n", false, true, "status line", ""},
+        {"HTTP/1.1 200 OK\r\nno colon\r\n\r\n", false, true, "no name", ""},
+        {"HTTP/1.1 200 OK\r\nContent", true, true, "within its header", ""},
+        {"", true, true, "without a reply", ""},
+    };
+    for (const Case& each : kCases) {
+        const HttpReplyReading reading = ReadHttpReply(each.received, each.closed);
+        EXPECT_EQ(reading.whole, each.whole) << each.received;
+        if (!reading.whole) continue;
+        if (*each.error == '\0') {
+            EXPECT_EQ(reading.response.error, "") << each.received;
+        } else {
+            EXPECT_THAT(reading.response.error, HasSubstr(each.error)) << each.received;
+        }
+        EXPECT_EQ(reading.response.body, each.body) << each.received;
+    }
+}
+
+TEST(LoopbackHttpClientTest, KeepsAConnectionOnlyWhereTheReplyEndsWhereItSaysAndAsksForNoClose) {
+    const std::pair<std::string, bool> kCases[] = {
+        {"HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok", true},
+        {"HTTP/1.1 503 Busy\r\nContent-Length: 2\r\n\r\n{}", true},
+        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nok\r\n0\r\n\r\n", true},
+        {"HTTP/1.0 200 OK\r\nConnection: Keep-Alive\r\nContent-Length: 2\r\n\r\nok", true},
+        {"HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nokHTTP/1.1", false},
+        {"HTTP/1.1 200 OK\r\nConnection: keep-alive, close\r\nContent-Length: 2\r\n\r\nok", false},
+        {"HTTP/1.0 200 OK\r\nContent-Length: 2\r\n\r\nok", false},
+    };
+    for (const auto& [received, reusable] : kCases) {
+        const HttpReplyReading reading = ReadHttpReply(received, false);
+        EXPECT_TRUE(reading.whole) << received;
+        EXPECT_EQ(reading.reusable, reusable) << received;
+        EXPECT_FALSE(ReadHttpReply(received, true).reusable) << "closed: " << received;
+    }
+    EXPECT_FALSE(ReadHttpReply("HTTP/1.1 200 OK\r\n\r\nto the close", true).reusable);
+}
+
+/// Run in a process of its own, since another test may have loaded the library already.
+TEST(GameHttpClientTest, ReachesThisMachineWithoutLoadingTheHttpLibraryAndElsewhereThroughIt) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto loadedAfter = [](const std::string& url) {
+        GameHttpClient client(std::chrono::milliseconds(50));
+        std::string error;
+        client.Send({.url = url}, [&](const HttpResponse& response) { error = response.error; });
+        client.Finish();
+        const bool loaded = dlopen("libcurl.so.4", RTLD_NOW | RTLD_NOLOAD) != nullptr;
+        std::fprintf(stderr, "%s\n", error.c_str());
+        std::_Exit(loaded ? 1 : 0);
+    };
+    // Nothing listens on the first port of the range, which only the system may bind.
+    EXPECT_EXIT(loadedAfter("http://127.0.0.1:1/action"), testing::ExitedWithCode(0), "no connection");
+    EXPECT_EXIT(loadedAfter("http://game.test/action"), testing::ExitedWithCode(1), "must use https");
+    EXPECT_EXIT(
+        {
+            const bool safe = !ServerUrlProblem("http://127.0.0.1:1/action");
+            std::_Exit(safe && dlopen("libcurl.so.4", RTLD_NOW | RTLD_NOLOAD) == nullptr ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
+}  // namespace lantern
