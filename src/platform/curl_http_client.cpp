@@ -170,9 +170,16 @@ void CurlHttpClient::Poll() {
 }
 
 void CurlHttpClient::Finish() {
-    Poll();
-    if (!state_) return;
-    for (; !state_->transfers.empty(); Poll()) Curl().multiPoll(state_->multi.get(), nullptr, 0, 50, nullptr);
+    for (Poll(); !IsIdle(); Poll()) Wait(std::chrono::milliseconds(50));
+}
+
+bool CurlHttpClient::IsIdle() const {
+    return failed_.empty() && (!state_ || state_->transfers.empty());
+}
+
+void CurlHttpClient::Wait(std::chrono::milliseconds most) {
+    if (state_ && !state_->transfers.empty())
+        Curl().multiPoll(state_->multi.get(), nullptr, 0, static_cast<int>(most.count()), nullptr);
 }
 
 }  // namespace lantern

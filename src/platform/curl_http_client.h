@@ -21,6 +21,9 @@ public:
     void Poll() override;
     /// Blocks until every request has been answered.
     void Finish();
+    bool IsIdle() const;
+    /// Blocks until a transfer can go on, or for at most `most`.
+    void Wait(std::chrono::milliseconds most);
 
 private:
     struct State;

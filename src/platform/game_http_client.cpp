@@ -15,11 +15,14 @@ void GameHttpClient::Poll() {
 }
 
 void GameHttpClient::Finish() {
-    // The general client's waiting ends only when it has nothing left, so each round ends with it idle.
-    do {
-        loopback_.Finish();
-        general_.Finish();
-    } while (!loopback_.IsIdle());
+    using std::chrono::milliseconds;
+    // Each is waited on in turn, so that neither's requests stand still while the other's are awaited, those that an
+    // answer sends included.
+    for (Poll(); !loopback_.IsIdle() || !general_.IsIdle(); Poll()) {
+        const milliseconds most = loopback_.IsIdle() || general_.IsIdle() ? milliseconds(50) : milliseconds(5);
+        if (!loopback_.IsIdle()) loopback_.Wait(most);
+        if (!general_.IsIdle()) general_.Wait(most);
+    }
 }
 
 }  // namespace lantern

@@ -23,6 +23,9 @@ using Clock = std::chrono::steady_clock;
 constexpr std::string_view kScheme = "http://";
 constexpr std::size_t kLargestReply = 16 << 20;
 constexpr std::size_t kLargestHeader = 64 << 10;
+/// What the bytes of a reply may come to, with the framing of its chunks, which the body's limit leaves out.
+constexpr std::size_t kLargestReceived = 2 * kLargestReply + kLargestHeader;
+constexpr std::string_view kOwnHeaders[] = {"Host", "Content-Length", "Transfer-Encoding", "Connection", "Expect"};
 
 bool Printable(std::string_view text) {
     return std::ranges::all_of(text, [](char each) { return each > ' ' && each < '\x7f'; });
@@ -81,7 +84,8 @@ std::optional<std::pair<HttpReplyReading, std::size_t>> ReadChunks(const std::st
 
 }  // namespace
 
-HttpReplyReading ReadHttpReply(const std::string& received, bool closed) {
+HttpReplyReading ReadHttpReply(const std::string& received, HttpConnection connection) {
+    const bool closed = connection != HttpConnection::Open;
     std::size_t at = 0;
     while (true) {
         const std::size_t headerEnd = received.find("\r\n\r\n", at);
@@ -103,6 +107,7 @@ HttpReplyReading ReadHttpReply(const std::string& received, bool closed) {
         if (!code || *code < 100 || (statusLine.size() > 12 && statusLine[12] != ' '))
             return Failed("the reply's status line is not HTTP");
         const std::size_t bodyStart = headerEnd + 4;
+        if (*code == 101) return Failed("the server would switch to another protocol");
         if (*code < 200) {
             at = bodyStart;
             continue;
@@ -110,8 +115,9 @@ HttpReplyReading ReadHttpReply(const std::string& received, bool closed) {
 
         std::optional<std::size_t> length;
         bool chunked = false;
-        // HTTP/1.1 keeps a connection open unless told otherwise, HTTP/1.0 only when told.
-        bool keepsOpen = statusLine[7] == '1';
+        // HTTP/1.1 keeps a connection open unless told to close it, HTTP/1.0 only when told to keep it.
+        bool toldToClose = false;
+        bool toldToKeep = false;
         for (std::size_t lineStart = statusEnd == std::string_view::npos ? header.size() : statusEnd + 2;
              lineStart < header.size();) {
             std::size_t lineEnd = header.find("\r\n", lineStart);
@@ -130,16 +136,20 @@ HttpReplyReading ReadHttpReply(const std::string& received, bool closed) {
                 for (std::size_t from = 0; from <= value.size();) {
                     const std::size_t comma = std::min(value.find(',', from), value.size());
                     const std::string_view option = Trimmed(value.substr(from, comma - from));
-                    if (EqualsIgnoringCase(option, "close")) keepsOpen = false;
-                    if (EqualsIgnoringCase(option, "keep-alive")) keepsOpen = keepsOpen || statusLine[7] == '0';
+                    toldToClose = toldToClose || EqualsIgnoringCase(option, "close");
+                    toldToKeep = toldToKeep || EqualsIgnoringCase(option, "keep-alive");
                     from = comma + 1;
                 }
             } else if (EqualsIgnoringCase(name, "Transfer-Encoding")) {
-                const std::string_view last = Trimmed(value.substr(value.rfind(',') + 1));
-                if (!EqualsIgnoringCase(last, "chunked")) return Failed("the reply's body is in an unknown coding");
+                // The client asks for no coding, so chunks alone are taken.
+                if (!EqualsIgnoringCase(value, "chunked") || chunked)
+                    return Failed("the reply's body is in an unknown coding");
                 chunked = true;
             }
         }
+        // Both would leave it to the reader where the reply ends, which is how one reply is made to pass for two.
+        if (chunked && length) return Failed("the reply's length is unclear");
+        const bool keepsOpen = !toldToClose && (statusLine[7] == '1' || toldToKeep);
 
         HttpReplyReading reading;
         // Where the reply ends, if its length or its chunks say.
@@ -159,6 +169,7 @@ HttpReplyReading ReadHttpReply(const std::string& received, bool closed) {
         } else {
             // Neither a length nor chunks: the body is what comes until the server closes the connection.
             if (received.size() - bodyStart > kLargestReply) return Failed("the reply is too large");
+            if (connection == HttpConnection::Broken) return Failed("the connection broke before the reply ended");
             if (!closed) return {};
             reading = {.whole = true, .response = {.error = {}, .body = received.substr(bodyStart)}};
         }
@@ -180,12 +191,9 @@ std::optional<LoopbackHttpClient::Target> LoopbackHttpClient::Parse(const std::s
 
     Target target;
     target.address.sin_family = AF_INET;
-    if (hostName == "localhost") {
-        target.address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    } else if (inet_pton(AF_INET, hostName.c_str(), &target.address.sin_addr) != 1 ||
-               ntohl(target.address.sin_addr.s_addr) >> 24 != IN_LOOPBACKNET) {
+    if (inet_pton(AF_INET, hostName.c_str(), &target.address.sin_addr) != 1 ||
+        ntohl(target.address.sin_addr.s_addr) >> 24 != IN_LOOPBACKNET)
         return std::nullopt;
-    }
     std::uint16_t port = 80;
     if (colon != std::string_view::npos) {
         const auto given = NumberIn<std::uint16_t>(authority.substr(colon + 1));
@@ -212,13 +220,18 @@ void LoopbackHttpClient::Send(HttpRequest request, Callback onDone) {
     const auto target = Parse(request.url);
     if (!target) return fail(fmt::format("'{}' is not an address on this machine", request.url));
     const auto breaksALine = [](std::string_view text) { return text.find_first_of("\r\n") != text.npos; };
-    if (std::ranges::any_of(
-            request.headers,
-            [&](const auto& header) { return breaksALine(header.first) || breaksALine(header.second); }) ||
+    // A name is a token, and those that frame the request are this client's own.
+    const auto badName = [](std::string_view name) {
+        return !Printable(name) || name.find_first_of(":\"(),/;<=>?@[\\]{}") != name.npos ||
+               std::ranges::any_of(kOwnHeaders, [&](std::string_view own) { return EqualsIgnoringCase(name, own); });
+    };
+    if (std::ranges::any_of(request.headers,
+                            [&](const auto& header) { return badName(header.first) || breaksALine(header.second); }) ||
         breaksALine(request.uploadName) || request.uploadName.find('"') != std::string::npos)
-        return fail("a header of the request would break its lines");
+        return fail("a header of the request is not one that it can send");
 
-    const bool post = request.method == HttpRequest::Method::Post;
+    // An upload goes as a form, which is posted whatever the method.
+    const bool post = request.method == HttpRequest::Method::Post || !request.uploadName.empty();
     std::string& text = transfer.request;
     text =
         fmt::format("{} {} HTTP/1.1\r\nHost: {}\r\nAccept: */*\r\n", post ? "POST" : "GET", target->path, target->host);
@@ -307,13 +320,13 @@ void LoopbackHttpClient::Advance(Transfer& transfer, Clock::time_point now) {
     }
     if (transfer.connected) {
         bool closed = false;
-        int broke = 0;
+        bool broke = false;
         char buffer[64 << 10];
         while (true) {
             const ssize_t count = recv(socket, buffer, sizeof buffer, 0);
             if (count > 0) {
                 transfer.received.append(buffer, static_cast<std::size_t>(count));
-                if (transfer.received.size() > kLargestReply + kLargestHeader) return fail("the reply is too large");
+                if (transfer.received.size() > kLargestReceived) return fail("the reply is too large");
             } else if (count == 0) {
                 closed = true;
                 break;
@@ -322,7 +335,7 @@ void LoopbackHttpClient::Advance(Transfer& transfer, Clock::time_point now) {
             } else {
                 if (errno != EAGAIN && errno != EWOULDBLOCK) {
                     closed = true;
-                    broke = errno;
+                    broke = true;
                 }
                 break;
             }
@@ -333,7 +346,9 @@ void LoopbackHttpClient::Advance(Transfer& transfer, Clock::time_point now) {
             if (auto problem = Connect(transfer, false)) return fail(std::move(*problem));
             return;
         }
-        HttpReplyReading reading = ReadHttpReply(transfer.received, closed);
+        HttpReplyReading reading = ReadHttpReply(transfer.received, broke    ? HttpConnection::Broken
+                                                                    : closed ? HttpConnection::Closed
+                                                                             : HttpConnection::Open);
         if (reading.whole) {
             transfer.response = std::move(reading.response);
             transfer.ended = true;
@@ -346,7 +361,6 @@ void LoopbackHttpClient::Advance(Transfer& transfer, Clock::time_point now) {
         }
         if (sendingBroke != 0)
             return fail(fmt::format("the connection broke while sending: {}", std::strerror(sendingBroke)));
-        if (broke != 0) return fail(fmt::format("the connection broke: {}", std::strerror(broke)));
     }
     if (now >= transfer.deadline) {
         const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(timeout_).count();
@@ -370,21 +384,22 @@ bool LoopbackHttpClient::IsIdle() const {
     return transfers_.empty();
 }
 
-void LoopbackHttpClient::Finish() {
-    for (Poll(); !transfers_.empty(); Poll()) {
-        std::vector<pollfd> waiting;
-        auto soonest = Clock::time_point::max();
-        for (const Transfer& transfer : transfers_) {
-            soonest = std::min(soonest, transfer.deadline);
-            if (!transfer.socket.IsOpen()) continue;
-            const bool sending = !transfer.connected || transfer.sent < transfer.request.size();
-            waiting.push_back({.fd = transfer.socket.Number(),
-                               .events = static_cast<short>(sending ? POLLOUT : POLLIN),
-                               .revents = 0});
-        }
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(soonest - Clock::now()).count();
-        poll(waiting.data(), waiting.size(), static_cast<int>(std::clamp<long long>(left + 1, 0, 50)));
+void LoopbackHttpClient::Wait(std::chrono::milliseconds most) const {
+    std::vector<pollfd> waiting;
+    auto soonest = Clock::time_point::max();
+    for (const Transfer& transfer : transfers_) {
+        soonest = std::min(soonest, transfer.deadline);
+        if (!transfer.socket.IsOpen()) continue;
+        const bool sending = !transfer.connected || transfer.sent < transfer.request.size();
+        waiting.push_back(
+            {.fd = transfer.socket.Number(), .events = static_cast<short>(sending ? POLLOUT : POLLIN), .revents = 0});
     }
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(soonest - Clock::now()).count();
+    poll(waiting.data(), waiting.size(), static_cast<int>(std::clamp<long long>(left + 1, 0, most.count())));
+}
+
+void LoopbackHttpClient::Finish() {
+    for (Poll(); !transfers_.empty(); Poll()) Wait(std::chrono::milliseconds(50));
 }
 
 }  // namespace lantern

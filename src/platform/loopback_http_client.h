@@ -29,9 +29,9 @@ public:
         std::string path;
     };
 
-    /// The target of an address of the form `http://127.0.0.1:port/path` (any address of 127.0.0.0/8, or `localhost`),
-    /// or nothing for any other form, which this client leaves to the general HTTP library: another scheme or host,
-    /// names of users, escapes or unusual characters in the host, a port out of range.
+    /// The target of an address of the form `http://127.0.0.1:port/path` (any address of 127.0.0.0/8), or nothing for
+    /// any other form, which this client leaves to the general HTTP library: another scheme or host (`localhost` too,
+    /// which may be reached over IPv6), names of users, escapes or unusual characters, a port out of range.
     static std::optional<Target> Parse(const std::string& url);
 
     explicit LoopbackHttpClient(std::chrono::milliseconds timeout = std::chrono::seconds(20));
@@ -42,6 +42,8 @@ public:
     /// Blocks until every request has been answered.
     void Finish();
     bool IsIdle() const;
+    /// Blocks until a connection can go on, a request's time is up, or for at most `most`.
+    void Wait(std::chrono::milliseconds most) const;
 
 private:
     struct Transfer {
@@ -83,9 +85,18 @@ struct HttpReplyReading {
     /// say, with nothing after it, and that does not ask to close.
     bool reusable = false;
 };
-/// Reads `received` as an HTTP/1.x reply; `closed` says that the server has closed the connection, after which a reply
-/// that is not whole is an error. A body comes with its length, in chunks or, from a server that gives neither, up to
-/// the close. Replies of 100 to 199 that come before the reply are passed over.
-HttpReplyReading ReadHttpReply(const std::string& received, bool closed);
+/// How the connection stands once what came on it so far has been read.
+enum class HttpConnection {
+    Open,
+    /// The server closed it.
+    Closed,
+    /// It broke (was reset): what came may have been cut anywhere.
+    Broken,
+};
+
+/// Reads `received` as an HTTP/1.x reply. Once the connection is no longer open, a reply that is not whole is an error.
+/// A body comes with its length, in chunks or, from a server that gives neither, up to the close, which a connection
+/// that broke does not give. Interim replies of 100 and 102 to 199 that come before the reply are passed over.
+HttpReplyReading ReadHttpReply(const std::string& received, HttpConnection connection);
 
 }  // namespace lantern

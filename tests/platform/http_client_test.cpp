@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <thread>
+
 #include "platform/curl_http_client.h"
 #include "platform/curl_library.h"
 #include "platform/files.h"
@@ -42,7 +44,8 @@ protected:
                 accepted += connection.IsOpen() ? 1 : 0;
             }
             ssize_t got = 0;
-            for (char byte = 0; (got = read(connection.Number(), &byte, 1)) == 1;) received += byte;
+            for (char bytes[1 << 16]; (got = read(connection.Number(), bytes, sizeof bytes)) > 0;)
+                received.append(bytes, static_cast<std::size_t>(got));
             if (got == 0) connection = FileDescriptor();
         }
         EXPECT_TRUE(received.ends_with(ending) || response) << "the request never came: " << received;
@@ -58,6 +61,36 @@ protected:
         if (!keep) connection = FileDescriptor();
         client.Finish();
         return received;
+    }
+
+    /// Ends the connection with a reset rather than a close, as a server that fails does.
+    void Reset() {
+        const linger abrupt{.l_onoff = 1, .l_linger = 0};
+        setsockopt(connection.Number(), SOL_SOCKET, SO_LINGER, &abrupt, sizeof abrupt);
+        connection = FileDescriptor();
+    }
+
+    /// Answers `count` requests, each of whose bodies ends with "end", on whatever connections they come, on a thread
+    /// of its own; it gives up after five seconds.
+    std::thread AnswerOnAThread(int count) {
+        return std::thread([this, count] {
+            std::vector<std::pair<FileDescriptor, std::string>> open;
+            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+            for (int answered = 0; answered < count && std::chrono::steady_clock::now() < giveUp;) {
+                if (FileDescriptor fresh(accept4(listener.Number(), nullptr, nullptr, SOCK_NONBLOCK)); fresh.IsOpen())
+                    open.emplace_back(std::move(fresh), "");
+                for (auto& [socket, got] : open) {
+                    char bytes[4096];
+                    for (ssize_t count = 0; (count = read(socket.Number(), bytes, sizeof bytes)) > 0;)
+                        got.append(bytes, static_cast<std::size_t>(count));
+                    for (std::size_t end = 0; (end = got.find("end")) != std::string::npos; got.erase(0, end + 3)) {
+                        EXPECT_EQ(write(socket.Number(), kKept.data(), kKept.size()), std::ssize(kKept));
+                        ++answered;
+                    }
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        });
     }
 
     void Send(HttpClient& sender, HttpRequest request) {
@@ -110,13 +143,47 @@ TYPED_TEST(HttpClientTest, TakesABodyByItsLengthInChunksOrUpToTheClose) {
     }
 }
 
-TYPED_TEST(HttpClientTest, BadRepliesAreErrors) {
+TYPED_TEST(HttpClientTest, TakesAReplyThatComesInPiecesAndARequestThatGoesInMany) {
+    this->Send(this->client, {.url = this->url, .body = "end"});
+    this->Receive("end");
+    for (const std::string_view piece : {"HTTP/1.1 200 OK\r\nContent-Le", "ngth: 5\r\n\r\nhel", "lo"}) {
+        EXPECT_EQ(write(this->connection.Number(), piece.data(), piece.size()), std::ssize(piece));
+        for (int poll = 0; poll < 3; ++poll) {
+            this->client.Poll();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+    this->client.Finish();
+    EXPECT_EQ(this->response.value().error, "");
+    EXPECT_EQ(this->response.value().body, "hello");
+
+    const std::string large = std::string(8 << 20, 'x') + "end";
+    EXPECT_GE(this->Exchange({.url = this->url, .body = large}, "end", this->kKept).size(), large.size());
+    EXPECT_EQ(this->response.value().body, "ok");
+}
+
+TYPED_TEST(HttpClientTest, BadRepliesAreErrorsAndGoNoFurther) {
     for (const char* reply : {"HTTP/1.0 500 Oops\r\n\r\n{}", "HTTP/1.0 302 Found\r\nLocation: /elsewhere\r\n\r\n",
                               "HTTP/1.0 200 OK\r\nContent-Length: 99\r\n\r\ncut",
                               "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhel", "nonsense", ""}) {
+        const int before = this->accepted;
         this->Exchange({.url = this->url, .body = "end"}, "end", reply);
         EXPECT_NE(this->response.value().error, "") << reply;
+        EXPECT_EQ(this->accepted, before + 1) << "sent again: " << reply;
     }
+    // A body that ends only with the connection is not taken from one that broke.
+    this->Send(this->client, {.url = this->url, .body = "end"});
+    this->Receive("end");
+    constexpr std::string_view kCut = "HTTP/1.0 200 OK\r\n\r\n{\"partial";
+    EXPECT_EQ(write(this->connection.Number(), kCut.data(), kCut.size()), std::ssize(kCut));
+    // Read before the reset comes, which would otherwise throw it away.
+    for (int poll = 0; poll < 3; ++poll) {
+        this->client.Poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    this->Reset();
+    this->client.Finish();
+    EXPECT_NE(this->response.value().error, "");
 }
 
 TYPED_TEST(HttpClientTest, ASilentServerAndAnAbsentOneAreErrors) {
@@ -159,6 +226,33 @@ TYPED_TEST(HttpClientTest, ARequestOnAKeptConnectionThatTheServerClosedGoesAgain
     this->client.Finish();
     EXPECT_EQ(this->response.value().error, "");
     EXPECT_EQ(this->accepted, 2);
+}
+
+TYPED_TEST(HttpClientTest, APartOfAReplyOnAKeptConnectionIsAnErrorAndNotSentAgain) {
+    this->Exchange({.url = this->url, .body = "first"}, "first", this->kKept, true);
+    this->Send(this->client, {.url = this->url, .body = "end"});
+    this->Receive("end");
+    constexpr std::string_view kPart = "HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\npart";
+    EXPECT_EQ(write(this->connection.Number(), kPart.data(), kPart.size()), std::ssize(kPart));
+    this->connection = FileDescriptor();
+    this->client.Finish();
+    EXPECT_NE(this->response.value().error, "");
+    EXPECT_EQ(this->accepted, 1);
+}
+
+TYPED_TEST(HttpClientTest, FinishingAnswersTheRequestsThatAnswersSend) {
+    std::thread server = this->AnswerOnAThread(3);
+    std::vector<std::string> bodies;
+    const auto next = [&](auto& self) -> void {
+        this->client.Send({.url = this->url, .body = "end"}, [&, self](const HttpResponse& answer) {
+            bodies.push_back(answer.error.empty() ? answer.body : answer.error);
+            if (bodies.size() < 3) self(self);
+        });
+    };
+    next(next);
+    this->client.Finish();
+    server.join();
+    EXPECT_THAT(bodies, testing::ElementsAre("ok", "ok", "ok"));
 }
 
 TEST_F(CurlHttpClientTest, AnUnsafeAddressIsAnError) {

@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <dlfcn.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "platform/game_http_client.h"
@@ -22,9 +23,9 @@ TEST(LoopbackHttpClientTest, TakesPlainAddressesOfThisMachineAndLeavesTheRestToT
     };
     const Case kCases[] = {
         {"http://127.0.0.1:8080/action", "127.0.0.1:8080", "/action", 8080},
-        {"http://localhost", "localhost", "/", 80},
         {"http://127.1.2.3:81?key=a%20b", "127.1.2.3:81", "/?key=a%20b", 81},
         {"http://127.0.0.1:080/a/b", "127.0.0.1:080", "/a/b", 80},
+        {"http://localhost:8080/", "", "", 0},
         {"https://127.0.0.1/", "", "", 0},
         {"HTTP://127.0.0.1/", "", "", 0},
         {"http://10.0.0.1/", "", "", 0},
@@ -56,9 +57,12 @@ TEST(LoopbackHttpClientTest, TakesPlainAddressesOfThisMachineAndLeavesTheRestToT
 }
 
 TEST(LoopbackHttpClientTest, ReadsARepliesBytesAsTheyComeAndJudgesThemOnceWholeOrClosed) {
+    constexpr auto kOpen = HttpConnection::Open;
+    constexpr auto kClosed = HttpConnection::Closed;
+    constexpr auto kBroken = HttpConnection::Broken;
     struct Case {
         std::string received;
-        bool closed;
+        HttpConnection connection;
         bool whole;
         /// What the error holds; empty for none.
         const char* error;
@@ -66,38 +70,46 @@ TEST(LoopbackHttpClientTest, ReadsARepliesBytesAsTheyComeAndJudgesThemOnceWholeO
     };
     const std::string big = "HTTP/1.1 200 OK\r\nContent-Length: 99999999999\r\n\r\n";
     const Case kCases[] = {
-        {"", false, false, "", ""},
-        {"HTTP/1.1 200 OK\r\nContent-Le", false, false, "", ""},
-        {"HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nbod", false, false, "", ""},
-        {"HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nbody", false, true, "", "body"},
-        {"HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nbod", true, true, "cut short", ""},
-        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n4\r\nbody\r\n", false, false, "", ""},
-        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n4\r\nbody\r\n0\r\n", false, false, "", ""},
-        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n4\r\nbody\r\n0\r\nTrailer: x\r\n\r\n", false, true, "",
+        {"", kOpen, false, "", ""},
+        {"HTTP/1.1 200 OK\r\nContent-Le", kOpen, false, "", ""},
+        {"HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nbod", kOpen, false, "", ""},
+        {"HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nbody", kOpen, true, "", "body"},
+        {"HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nbod", kClosed, true, "cut short", ""},
+        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n4\r\nbody\r\n", kOpen, false, "", ""},
+        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n4\r\nbody\r\n0\r\n", kOpen, false, "", ""},
+        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n4\r\nbody\r\n0\r\nTrailer: x\r\n\r\n", kOpen, true, "",
          "body"},
-        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nA\r\n0123456789\r\n0\r\n\r\n", false, true, "",
+        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nA\r\n0123456789\r\n0\r\n\r\n", kOpen, true, "",
          "0123456789"},
-        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\nbody\r\n", false, true, "no size", ""},
-        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nbody\r\n", false, true, "does not end", ""},
-        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip\r\n\r\n", false, true, "unknown coding", ""},
-        {"HTTP/1.1 200 OK\r\nContent-Length: 2\r\nContent-Length: 3\r\n\r\nabc", false, true, "unclear", ""},
-        {"HTTP/1.1 200 OK\r\nContent-Length: -1\r\n\r\n", false, true, "unclear", ""},
-        {big, false, true, "too large", ""},
-        {"HTTP/1.1 200 OK\r\n\r\nto the end", false, false, "", ""},
-        {"HTTP/1.1 200 OK\r\n\r\nto the end", true, true, "", "to the end"},
-        {"HTTP/1.1 204 No Content\r\n\r\n", false, true, "", ""},
-        {"HTTP/1.1 100 Continue\r\n\r\n", false, false, "", ""},
-        {"HTTP/1.1 503 Busy\r\nContent-Length: 2\r\n\r\n{}", false, true, "HTTP status 503", "{}"},
-        {"HTTP/1.1 301 Moved\r\nLocation: https://game.test/\r\nContent-Length: 0\r\n\r\n", false, true,
+        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\nbody\r\n", kOpen, true, "no size", ""},
+        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nbody\r\n", kOpen, true, "does not end", ""},
+        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip\r\n\r\n", kOpen, true, "unknown coding", ""},
+        {"HTTP/1.1 200 OK\r\nContent-Length: 2\r\nContent-Length: 3\r\n\r\nabc", kOpen, true, "unclear", ""},
+        {"HTTP/1.1 200 OK\r\nContent-Length: -1\r\n\r\n", kOpen, true, "unclear", ""},
+        {big, kOpen, true, "too large", ""},
+        {"HTTP/1.1 200 OK\r\n\r\nto the end", kOpen, false, "", ""},
+        {"HTTP/1.1 200 OK\r\n\r\nto the end", kClosed, true, "", "to the end"},
+        {"HTTP/1.1 204 No Content\r\n\r\n", kOpen, true, "", ""},
+        {"HTTP/1.1 100 Continue\r\n\r\n", kOpen, false, "", ""},
+        {"HTTP/1.1 503 Busy\r\nContent-Length: 2\r\n\r\n{}", kOpen, true, "HTTP status 503", "{}"},
+        {"HTTP/1.1 301 Moved\r\nLocation: https://game.test/\r\nContent-Length: 0\r\n\r\n", kOpen, true,
          "HTTP status 301", ""},
-        {"nonsense", false, true, "not HTTP", ""},
-        {"HTTP/1.1 2x0 OK\r\n\r\n", false, true, "status line", ""},
-        {"HTTP/1.1 200 OK\r\nno colon\r\n\r\n", false, true, "no name", ""},
-        {"HTTP/1.1 200 OK\r\nContent", true, true, "within its header", ""},
-        {"", true, true, "without a reply", ""},
+        {"nonsense", kOpen, true, "not HTTP", ""},
+        {"HTTP/1.1 2x0 OK\r\n\r\n", kOpen, true, "status line", ""},
+        {"HTTP/1.1 200 OK\r\nno colon\r\n\r\n", kOpen, true, "no name", ""},
+        {"HTTP/1.1 200 OK\r\nContent", kClosed, true, "within its header", ""},
+        {"", kClosed, true, "without a reply", ""},
+        {"HTTP/1.1 200 OK\r\n\r\nto the", kBroken, true, "broke", ""},
+        {"HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok", kBroken, true, "", "ok"},
+        {"HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nok", kBroken, true, "cut short", ""},
+        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip, chunked\r\n\r\n0\r\n\r\n", kOpen, true, "unknown coding", ""},
+        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nContent-Length: 4\r\n\r\n0\r\n\r\n", kOpen, true, "unclear",
+         ""},
+        {"HTTP/1.1 101 Switching Protocols\r\nUpgrade: other\r\n\r\n", kOpen, true, "switch", ""},
+        {"HTTP/1.1 102 Processing\r\n\r\nHTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok", kOpen, true, "", "ok"},
     };
     for (const Case& each : kCases) {
-        const HttpReplyReading reading = ReadHttpReply(each.received, each.closed);
+        const HttpReplyReading reading = ReadHttpReply(each.received, each.connection);
         EXPECT_EQ(reading.whole, each.whole) << each.received;
         if (!reading.whole) continue;
         if (*each.error == '\0') {
@@ -118,14 +130,38 @@ TEST(LoopbackHttpClientTest, KeepsAConnectionOnlyWhereTheReplyEndsWhereItSaysAnd
         {"HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nokHTTP/1.1", false},
         {"HTTP/1.1 200 OK\r\nConnection: keep-alive, close\r\nContent-Length: 2\r\n\r\nok", false},
         {"HTTP/1.0 200 OK\r\nContent-Length: 2\r\n\r\nok", false},
+        {"HTTP/1.0 200 OK\r\nConnection: close, keep-alive\r\nContent-Length: 2\r\n\r\nok", false},
+        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nok\r\n0\r\nTrailer: x\r\n\r\n", true},
+        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nok\r\n0\r\n\r\nH", false},
     };
     for (const auto& [received, reusable] : kCases) {
-        const HttpReplyReading reading = ReadHttpReply(received, false);
+        const HttpReplyReading reading = ReadHttpReply(received, HttpConnection::Open);
         EXPECT_TRUE(reading.whole) << received;
         EXPECT_EQ(reading.reusable, reusable) << received;
-        EXPECT_FALSE(ReadHttpReply(received, true).reusable) << "closed: " << received;
+        EXPECT_FALSE(ReadHttpReply(received, HttpConnection::Closed).reusable) << "closed: " << received;
     }
-    EXPECT_FALSE(ReadHttpReply("HTTP/1.1 200 OK\r\n\r\nto the close", true).reusable);
+    EXPECT_FALSE(ReadHttpReply("HTTP/1.1 200 OK\r\n\r\nto the close", HttpConnection::Closed).reusable);
+}
+
+TEST(LoopbackHttpClientTest, RefusesRequestsThatItCannotSendSafelyAndAnswersThemInPoll) {
+    const std::string kUrl = "http://127.0.0.1:9/action";
+    const std::pair<HttpRequest, const char*> kCases[] = {
+        {{.url = "http://game.test/action"}, "not an address on this machine"},
+        {{.url = kUrl, .headers = {{"Key", "a\r\nHost: game.test"}}}, "not one that it can send"},
+        {{.url = kUrl, .headers = {{"Key: a", "b"}}}, "not one that it can send"},
+        {{.url = kUrl, .headers = {{"Bad Name", "b"}}}, "not one that it can send"},
+        {{.url = kUrl, .headers = {{"content-length", "0"}}}, "not one that it can send"},
+        {{.url = kUrl, .body = "bytes", .uploadName = "a\"b"}, "not one that it can send"},
+    };
+    LoopbackHttpClient client;
+    for (const auto& [request, error] : kCases) {
+        std::optional<HttpResponse> answer;
+        client.Send(request, [&](const HttpResponse& given) { answer = given; });
+        EXPECT_FALSE(answer) << "answered inside Send: " << error;
+        client.Poll();
+        ASSERT_TRUE(answer) << error;
+        EXPECT_THAT(answer->error, HasSubstr(error));
+    }
 }
 
 /// Run in a process of its own, since another test may have loaded the library already.
@@ -140,12 +176,21 @@ TEST(GameHttpClientTest, ReachesThisMachineWithoutLoadingTheHttpLibraryAndElsewh
         std::fprintf(stderr, "%s\n", error.c_str());
         std::_Exit(loaded ? 1 : 0);
     };
-    // Nothing listens on the first port of the range, which only the system may bind.
-    EXPECT_EXIT(loadedAfter("http://127.0.0.1:1/action"), testing::ExitedWithCode(0), "no connection");
+    // A port that was just let go, on which nothing listens.
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    socklen_t size = sizeof address;
+    {
+        const FileDescriptor taken(socket(AF_INET, SOCK_STREAM, 0));
+        ASSERT_EQ(bind(taken.Number(), reinterpret_cast<sockaddr*>(&address), size) |
+                      getsockname(taken.Number(), reinterpret_cast<sockaddr*>(&address), &size),
+                  0);
+    }
+    const std::string unheard = fmt::format("http://127.0.0.1:{}/action", ntohs(address.sin_port));
+    EXPECT_EXIT(loadedAfter(unheard), testing::ExitedWithCode(0), "no connection");
     EXPECT_EXIT(loadedAfter("http://game.test/action"), testing::ExitedWithCode(1), "must use https");
     EXPECT_EXIT(
         {
-            const bool safe = !ServerUrlProblem("http://127.0.0.1:1/action");
+            const bool safe = !ServerUrlProblem(unheard);
             std::_Exit(safe && dlopen("libcurl.so.4", RTLD_NOW | RTLD_NOLOAD) == nullptr ? 0 : 1);
         },
         testing::ExitedWithCode(0), "");
