@@ -321,10 +321,12 @@ void LoopbackHttpClient::Advance(Transfer& transfer, Clock::time_point now) {
     if (transfer.connected) {
         bool closed = false;
         bool broke = false;
+        bool came = false;
         char buffer[64 << 10];
         while (true) {
             const ssize_t count = recv(socket, buffer, sizeof buffer, 0);
             if (count > 0) {
+                came = true;
                 transfer.received.append(buffer, static_cast<std::size_t>(count));
                 if (transfer.received.size() > kLargestReceived) return fail("the reply is too large");
             } else if (count == 0) {
@@ -346,6 +348,8 @@ void LoopbackHttpClient::Advance(Transfer& transfer, Clock::time_point now) {
             if (auto problem = Connect(transfer, false)) return fail(std::move(*problem));
             return;
         }
+        // What came before was read already, so it is read again only with more, or once the connection ends.
+        if (!came && !closed && sendingBroke == 0) return TimeOut(transfer, now);
         HttpReplyReading reading = ReadHttpReply(transfer.received, broke    ? HttpConnection::Broken
                                                                     : closed ? HttpConnection::Closed
                                                                              : HttpConnection::Open);
@@ -362,10 +366,15 @@ void LoopbackHttpClient::Advance(Transfer& transfer, Clock::time_point now) {
         if (sendingBroke != 0)
             return fail(fmt::format("the connection broke while sending: {}", std::strerror(sendingBroke)));
     }
-    if (now >= transfer.deadline) {
-        const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(timeout_).count();
-        fail(fmt::format("Timeout: no whole reply within {} ms", waited));
-    }
+    TimeOut(transfer, now);
+}
+
+void LoopbackHttpClient::TimeOut(Transfer& transfer, Clock::time_point now) const {
+    if (now < transfer.deadline) return;
+    const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(timeout_).count();
+    transfer.response.error = fmt::format("Timeout: no whole reply within {} ms", waited);
+    transfer.ended = true;
+    transfer.socket = FileDescriptor();
 }
 
 void LoopbackHttpClient::Poll() {

@@ -70,6 +70,8 @@ private:
     /// why there is none. The request starts again from its first byte.
     std::optional<std::string> Connect(Transfer& transfer, bool mayReuse);
     void Advance(Transfer& transfer, std::chrono::steady_clock::time_point now);
+    /// Ends the transfer with an error once its time is up.
+    void TimeOut(Transfer& transfer, std::chrono::steady_clock::time_point now) const;
     void KeepOpen(Transfer& transfer);
 
     std::chrono::milliseconds timeout_;
