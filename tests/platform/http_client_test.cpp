@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <thread>
+#include <utility>
 
 #include "platform/curl_http_client.h"
 #include "platform/curl_library.h"
@@ -226,6 +227,19 @@ TYPED_TEST(HttpClientTest, ARequestOnAKeptConnectionThatTheServerClosedGoesAgain
     this->client.Finish();
     EXPECT_EQ(this->response.value().error, "");
     EXPECT_EQ(this->accepted, 2);
+}
+
+TYPED_TEST(HttpClientTest, AKeptConnectionThatTheServerHasClosedIsNotAskedOnAgain) {
+    this->Exchange({.url = this->url, .body = "end"}, "end", this->kKept, true);
+    // Closed for sending only, so that anything that the client still sent on it would come here.
+    ASSERT_EQ(shutdown(this->connection.Number(), SHUT_WR), 0);
+    const FileDescriptor closed = std::exchange(this->connection, FileDescriptor());
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    this->Exchange({.url = this->url, .body = "end"}, "end", this->kKept);
+    EXPECT_EQ(this->response.value().body, "ok");
+    EXPECT_EQ(this->accepted, 2);
+    char byte = 0;
+    EXPECT_EQ(read(closed.Number(), &byte, 1), 0) << "the request went on the closed connection";
 }
 
 TYPED_TEST(HttpClientTest, APartOfAReplyOnAKeptConnectionIsAnErrorAndNotSentAgain) {
