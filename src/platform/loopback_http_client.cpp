@@ -54,32 +54,53 @@ HttpReplyReading Failed(std::string why) {
     return {.whole = true, .response = {.error = std::move(why), .body = {}}};
 }
 
+/// A chunk's size line: the size, if it holds one, and where the chunk's bytes start.
+struct ChunkLine {
+    std::optional<std::size_t> size;
+    std::size_t bytes = 0;
+};
+
+/// The size line that starts at `at`; nothing while the rest of it is to come.
+std::optional<ChunkLine> ReadChunkLine(const std::string& received, std::size_t at) {
+    const std::size_t lineEnd = received.find("\r\n", at);
+    if (lineEnd == std::string::npos) return std::nullopt;
+    const std::string_view line(received.data() + at, lineEnd - at);
+    return ChunkLine{.size = NumberIn<std::size_t>(Trimmed(line.substr(0, line.find(';'))), 16), .bytes = lineEnd + 2};
+}
+
 /// The body of a chunked reply whose chunks start at `at`, with where the reply ends; nothing while more is to come.
+/// Since this is asked again each time more of a reply comes, the chunks are only walked until the last has come, and
+/// then walked again to be copied once.
 std::optional<std::pair<HttpReplyReading, std::size_t>> ReadChunks(const std::string& received, std::size_t at) {
-    std::string body;
+    const std::size_t first = at;
+    std::size_t bodySize = 0;
     while (true) {
-        const std::size_t lineEnd = received.find("\r\n", at);
-        if (lineEnd == std::string::npos) return std::nullopt;
-        std::string_view line(received.data() + at, lineEnd - at);
-        line = Trimmed(line.substr(0, line.find(';')));
-        const auto size = NumberIn<std::size_t>(line, 16);
-        if (!size) return std::pair(Failed("a chunk of the reply has no size"), received.size());
-        if (*size > kLargestReply || body.size() + *size > kLargestReply)
+        const auto line = ReadChunkLine(received, at);
+        if (!line) return std::nullopt;
+        if (!line->size) return std::pair(Failed("a chunk of the reply has no size"), received.size());
+        const std::size_t size = *line->size;
+        if (size > kLargestReply || bodySize + size > kLargestReply)
             return std::pair(Failed("the reply is too large"), received.size());
-        at = lineEnd + 2;
-        if (*size == 0) {
-            // Trailers, if any, end with an empty line.
-            const std::size_t end = received.compare(at, 2, "\r\n") == 0 ? at : received.find("\r\n\r\n", at);
-            if (end == std::string::npos) return std::nullopt;
-            return std::pair(HttpReplyReading{.whole = true, .response = {.error = {}, .body = std::move(body)}},
-                             end + (end == at ? 2 : 4));
-        }
-        if (received.size() < at + *size + 2) return std::nullopt;
-        if (received.compare(at + *size, 2, "\r\n") != 0)
+        at = line->bytes;
+        if (size == 0) break;
+        if (received.size() < at + size + 2) return std::nullopt;
+        if (received.compare(at + size, 2, "\r\n") != 0)
             return std::pair(Failed("a chunk of the reply does not end as it should"), received.size());
-        body.append(received, at, *size);
-        at += *size + 2;
+        bodySize += size;
+        at += size + 2;
     }
+    // Trailers, if any, end with an empty line.
+    const std::size_t end = received.compare(at, 2, "\r\n") == 0 ? at : received.find("\r\n\r\n", at);
+    if (end == std::string::npos) return std::nullopt;
+    std::string body;
+    body.reserve(bodySize);
+    for (std::size_t chunk = first; body.size() < bodySize;) {
+        const ChunkLine line = *ReadChunkLine(received, chunk);
+        body.append(received, line.bytes, *line.size);
+        chunk = line.bytes + *line.size + 2;
+    }
+    return std::pair(HttpReplyReading{.whole = true, .response = {.error = {}, .body = std::move(body)}},
+                     end + (end == at ? 2 : 4));
 }
 
 }  // namespace
