@@ -7,7 +7,7 @@ namespace lantern {
 namespace {
 
 /// A chunked reply of 4 MB in chunks of 16 KB, read as it comes in pieces of 64 KB: the reply is read again each
-/// time a piece has come, so that the work of each read must not grow with what came before.
+/// time a piece has come, which should walk its chunks' size lines again but copy no byte until the last has come.
 void ReadAChunkedReplyAsItComes(benchmark::State& state) {
     constexpr std::size_t kChunk = 16 << 10;
     constexpr std::size_t kPiece = 64 << 10;

@@ -69,6 +69,9 @@ TEST(LoopbackHttpClientTest, ReadsARepliesBytesAsTheyComeAndJudgesThemOnceWholeO
         const char* body;
     };
     const std::string big = "HTTP/1.1 200 OK\r\nContent-Length: 99999999999\r\n\r\n";
+    // Two chunks that together come to more than a reply may hold.
+    const std::string bigInChunks = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n800000\r\n" +
+                                    std::string(8 << 20, 'a') + "\r\n800001\r\n";
     const Case kCases[] = {
         {"", kOpen, false, "", ""},
         {"HTTP/1.1 200 OK\r\nContent-Le", kOpen, false, "", ""},
@@ -84,7 +87,10 @@ TEST(LoopbackHttpClientTest, ReadsARepliesBytesAsTheyComeAndJudgesThemOnceWholeO
         {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3 ;x=1\r\nabc\r\n 2\r\nde\r\n1\r\nf\r\n0\r\n\r\n", kOpen,
          true, "", "abcdef"},
         {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\nbody\r\n", kOpen, true, "no size", ""},
+        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n4\r\na\r\nb\r\n1\r\nc\r\n0\r\n\r\n", kOpen, true, "",
+         "a\r\nbc"},
         {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2000000\r\n", kOpen, true, "too large", ""},
+        {bigInChunks, kOpen, true, "too large", ""},
         {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nbody\r\n", kOpen, true, "does not end", ""},
         {"HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip\r\n\r\n", kOpen, true, "unknown coding", ""},
         {"HTTP/1.1 200 OK\r\nContent-Length: 2\r\nContent-Length: 3\r\n\r\nabc", kOpen, true, "unclear", ""},
@@ -112,15 +118,16 @@ TEST(LoopbackHttpClientTest, ReadsARepliesBytesAsTheyComeAndJudgesThemOnceWholeO
         {"HTTP/1.1 102 Processing\r\n\r\nHTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok", kOpen, true, "", "ok"},
     };
     for (const Case& each : kCases) {
+        const std::string shown = each.received.substr(0, 120);
         const HttpReplyReading reading = ReadHttpReply(each.received, each.connection);
-        EXPECT_EQ(reading.whole, each.whole) << each.received;
+        EXPECT_EQ(reading.whole, each.whole) << shown;
         if (!reading.whole) continue;
         if (*each.error == '\0') {
-            EXPECT_EQ(reading.response.error, "") << each.received;
+            EXPECT_EQ(reading.response.error, "") << shown;
         } else {
-            EXPECT_THAT(reading.response.error, HasSubstr(each.error)) << each.received;
+            EXPECT_THAT(reading.response.error, HasSubstr(each.error)) << shown;
         }
-        EXPECT_EQ(reading.response.body, each.body) << each.received;
+        EXPECT_EQ(reading.response.body, each.body) << shown;
     }
 }
 
